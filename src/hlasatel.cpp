@@ -234,14 +234,15 @@ void SetUpScreenReader(QWidget *table, std::function<TStul()> source)
 
 bool ScreenReaderListens() { return HeardSeam || QAccessible::isActive(); }
 
-void TellContract(int round, int contract)
+void TellContract(int round, const QString &aim)
 {
     Pending.clear();
     Place = nullptr;
-    Tell(round >= 0 ? InRound(round, ContractName(contract)) : ContractName(contract), nullptr);
+    Tell(round >= 0 ? InRound(round, aim) : aim, nullptr);
 }
 
-void TellChosen(int contract) { Tell(QStringLiteral("Hraje se ") + ContractName(contract), nullptr); }
+void TellChosen(const QString &aim) { Tell(aim, nullptr); }
+void TellResult(const QString &result, QWidget *where) { Tell(result, where); }
 void TellCard(const QString &player, TCard card, QWidget *where) { Tell(player + QStringLiteral(": ") + CardWords(card), where); }
 void TellTrick(const QString &taker, QWidget *where) { Tell(QStringLiteral("Štych bere ") + taker, where); }
 void TellPass(const QString &player, QWidget *where) { Tell(player + QStringLiteral(" nemůže"), where); }

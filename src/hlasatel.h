@@ -34,15 +34,17 @@ void SetUpScreenReader(QWidget *table, std::function<TStul()> source);
 // Whether a screen reader listens to the program.
 bool ScreenReaderListens();
 
-// What the game tells: a contract starts (round 0..3 of a match, -1 outside one), a contract is
-// chosen, a card is laid, a trick taken, a player passes, the turn goes to a computer; `where` is
-// the place on the board where it shows.
-void TellContract(int round, int contract);
-void TellChosen(int contract);
+// What the game tells: a contract starts with its aim (round 0..3 of a match, -1 outside one), a
+// Maturita's contract is chosen, a card is laid, a trick taken, a player passes, the turn goes to
+// a computer, a contract's result or a match's end is shown; `where` is the place on the board
+// where it shows.
+void TellContract(int round, const QString &aim);
+void TellChosen(const QString &aim);
 void TellCard(const QString &player, TCard card, QWidget *where);
 void TellTrick(const QString &taker, QWidget *where);
 void TellPass(const QString &player, QWidget *where);
 void TellTurn(const QString &player, QWidget *where);
+void TellResult(const QString &result, QWidget *where);
 // The waits: a pause, the human's card asked for (the card then takes the focus, once the menus
 // have let go of the keyboard), and the end of a contract, before its standings.
 void TellAtPause();

@@ -2,6 +2,7 @@
 
 #include "maturita_f.h"
 #include "plocha.h"
+#include "tabule.h"
 #include "zapis_f.h"
 
 #include <QAbstractEventDispatcher>
@@ -29,12 +30,21 @@ struct TVerejne {
     int chooser = -1;
 } Known;
 
+// Writes by each seat what it has taken in the contract so far, the passes of Desítky included.
+void ShowTaken()
+{
+    int taken[4];
+    for (int s = 0; s < 4; ++s) taken[s] = Players[s]->Score - Known.scoreBefore[s] + Known.passes[s];
+    Form1->UkazHrace(taken);
+}
+
 void ResetKnown()
 {
     const int chooser = Known.chooser;
     Known = TVerejne();
     Known.chooser = chooser;
     for (int s = 0; s < 4; ++s) Known.scoreBefore[s] = Players[s]->Score;
+    ShowTaken();
 }
 
 // After a card of a trick: a follower off the led suit holds none of it, and a leader in
@@ -154,6 +164,8 @@ static void SetLastTrick(const TStych &trick)
 static void EndContract()
 {
     SetLastTrick(TStych());
+    if (Form1->Tabule1->Where() == TTabule::UnderTable) Form1->SkryjTabuli();
+    Form1->Vysledek1->hide();
     TellContractEnd();
     for (THrac *p : Players) p->OnMove = p->StartsRound;
     SetPanel(0, QStringLiteral("Připraven"));
@@ -186,6 +198,7 @@ void PlayTrickContract(int c)
         taken.winner = winner;
         taken.points = TrickPoints(c, TrickCards, k);
         Players[winner]->Score += taken.points;
+        ShowTaken();
         SetLastTrick(taken);
         WaitForTimer();
         ClearTable();
@@ -282,12 +295,12 @@ static bool AnyHandEmpty()
     return false;
 }
 
-// Charges every player's cards left (plus extra points) and empties the hands.
-static void ScoreCardsLeft(const int extra[4])
+// Charges every player's cards left (and passes) and empties the hands.
+static void ScoreCardsLeft()
 {
     for (int s = 0; s < 4; ++s) {
         THrac &p = *Players[s];
-        p.Score += p.CardCount + extra[s];
+        p.Score += p.CardCount + std::exchange(Known.passes[s], 0);
         p.CardCount = 0;
         if (p.IsComputer) {
             p.ShowCount();
@@ -298,6 +311,7 @@ static void ScoreCardsLeft(const int extra[4])
             }
         }
     }
+    ShowTaken();
 }
 
 void TForm1::PlayKvarty()
@@ -336,8 +350,7 @@ void TForm1::PlayKvarty()
         WaitForTimer();
         ClearTable();
     }
-    const int none[4] = {0, 0, 0, 0};
-    ScoreCardsLeft(none);
+    ScoreCardsLeft();
     ClearTurnMarks();
     EndContract();
     FormResize();
@@ -451,6 +464,7 @@ void TForm1::PlayDesitky()
         } else {
             if (!p.PlayedThisTurn) {
                 ++passes[onTurn];
+                ShowTaken();
                 TellPass(p.Name, p.CountLabel);
             }
             // Everybody sees that it holds none of the cards that could be laid now.
@@ -468,7 +482,7 @@ void TForm1::PlayDesitky()
         TrickCards[r] = NoCard;
     }
     Next_but->hide();
-    ScoreCardsLeft(passes);
+    ScoreCardsLeft();
     ClearTurnMarks();
     EndContract();
     FormResize();
@@ -494,9 +508,11 @@ int MaturitaChooser()
     return chooser;
 }
 
-static void PlayChosen(int contract)
+static void PlayChosen(int contract, int chooser, int attempt)
 {
-    TellChosen(contract);
+    const QString aim = MaturitaAim(attempt, Players[chooser]->Name, contract);
+    Form1->UkazCil(aim);
+    TellChosen(aim);
     if (contract == Kvarty) {
         SetPanel(1, ContractName(Kvarty));
         Form1->PlayKvarty();
@@ -532,12 +548,11 @@ void PlayMaturita(int chooser, int attempt)
         ~TChooser() { Known.chooser = -1; }
     } known(chooser);
     if (Players[chooser]->IsComputer && Players[chooser]->GetLevel() == Vysoka) {
-        PlayChosen(ThinkingChoice(*Players[chooser], attempt));
+        PlayChosen(ThinkingChoice(*Players[chooser], attempt), chooser, attempt);
         return;
     }
     if (Players[chooser]->IsComputer) {
-        TellChosen(CervenyKral);
-        PlayTrickContract(CervenyKral);
+        PlayChosen(CervenyKral, chooser, attempt);
         return;
     }
     TRadioGroup *list = Maturita_form->Vyber_hru;
@@ -547,12 +562,12 @@ void PlayMaturita(int chooser, int attempt)
         // The list must be whole again even when the program is ending.
         if (Quitting) list->InsertItem(2, QStringLiteral("Pr-Po"));
         CheckQuit();
-        PlayChosen(MaturitaChoice(attempt, list->ItemIndex()));
+        PlayChosen(MaturitaChoice(attempt, list->ItemIndex()), chooser, attempt);
         list->InsertItem(2, QStringLiteral("Pr-Po"));
     } else {
         ExecModal(Maturita_form);
         CheckQuit();
-        PlayChosen(MaturitaChoice(attempt, list->ItemIndex()));
+        PlayChosen(MaturitaChoice(attempt, list->ItemIndex()), chooser, attempt);
     }
 }
 
@@ -572,6 +587,41 @@ void TForm1::Maturita1Click()
     });
 }
 
+// Records a contract of the match in the sheet and shows over the table what it gave; the next
+// deal waits a pause for it, except after the last, which the match's end follows.
+static void ShowRecorded(TZapis_form &sheet, int round, int slot, const QString &what, int failed, bool last)
+{
+    TVysledek r;
+    std::copy(sheet.LastTotals, sheet.LastTotals + 4, r.taken);
+    sheet.RecordScores(round, slot);
+    r.title = InRound(round, what);
+    r.failed = failed;
+    for (int s = 0; s < 4; ++s) {
+        r.names[s] = Players[s]->Name;
+        r.totals[s] = sheet.LastTotals[s];
+        r.taken[s] = r.totals[s] - r.taken[s];
+    }
+    Form1->UkazVysledek(ResultTable(r), ResultLine(r), ResultWords(r));
+    if (!last) WaitForTimer();
+}
+
+// The end of a match over the table and for the ear: the winner and the places.
+static void ShowMatchEnd(const int totals[4])
+{
+    QString names[4];
+    QStringList places;
+    int place[4];
+    FinalPlaces(totals, place);
+    for (int s = 0; s < 4; ++s) names[s] = Players[s]->Name;
+    for (int p = 1; p <= 4; ++p)
+        for (int s = 0; s < 4; ++s)
+            if (place[s] == p) places << QStringLiteral("%1. %2 %3").arg(p).arg(names[s]).arg(totals[s]);
+    Form1->UkazVysledek(MatchEndTable(names, totals), QString(),
+                        QStringLiteral("Konec zápasu. %1 Pořadí: %2. Průběh ukáže klávesa G.")
+                            .arg(WinnerWords(names, totals), places.join(QStringLiteral(", "))));
+    WaitForTimer();
+}
+
 void TForm1::Start1Click()
 {
     RunCommand([] {
@@ -586,14 +636,14 @@ void TForm1::Start1Click()
             MatchRound = r;
             for (int n = Cervene; n <= CervenyKral; ++n) {
                 PlayTrainingContract(n);
-                sheet.RecordScores(r, n);
+                ShowRecorded(sheet, r, n, ContractName(n), -1, false);
             }
             StartContract(Kvarty);
             Form1->PlayKvarty();
-            sheet.RecordScores(r, Kvarty);
+            ShowRecorded(sheet, r, Kvarty, ContractName(Kvarty), -1, false);
             StartContract(Desitky);
             Form1->PlayDesitky();
-            sheet.RecordScores(r, Desitky);
+            ShowRecorded(sheet, r, Desitky, ContractName(Desitky), -1, false);
 
             const int chooser = MaturitaChooser();
             for (int attempt = 1; attempt <= 3; ++attempt) {
@@ -602,7 +652,8 @@ void TForm1::Start1Click()
                 if (failed)
                     for (THrac *p : Players)
                         p->Score = sheet.LastTotals[p->Seat] + (p->Seat == chooser ? 8 : 0);
-                sheet.RecordScores(r, 6 + attempt);
+                ShowRecorded(sheet, r, 6 + attempt, QStringLiteral("Maturita, %1. pokus").arg(attempt), failed ? chooser : -1,
+                             r == 3 && (!failed || attempt == 3));
                 if (!failed) break;
             }
 
@@ -617,6 +668,7 @@ void TForm1::Start1Click()
         int places[4];
         FinalPlaces(sheet.LastTotals, places);
         for (int p = 0; p < 4; ++p) sheet.RecordedTotals[p][40] = places[p];
+        ShowMatchEnd(sheet.LastTotals);
         sheet.FormShow();
     });
 }

@@ -123,6 +123,7 @@ void Tnastaveni_form::JmenoChange()
         if (sender() == edits[i] && Players[i]) {
             Players[i]->Name = edits[i]->text();
             DescribeCount(Players[i]->CountLabel, Players[i]->Name, Players[i]->Marked);
+            if (Form1) Form1->UkazHrace();
         }
 }
 

@@ -156,6 +156,44 @@ static void PaintPicture(QPainter &painter, const QString &name, QSize size, qre
     painter.drawPixmap(QRect(QPoint(), size), pix);
 }
 
+QImage CardPicture(const QString &resourceName, QSize size, qreal dpr, const QColor &background)
+{
+    QImage img(size * dpr, QImage::Format_ARGB32_Premultiplied);
+    img.setDevicePixelRatio(dpr);
+    img.fill(background);
+    QPainter p(&img);
+    PaintPicture(p, resourceName, size, dpr);
+    const CardRim &rim = RimFor(size, dpr, background);
+    for (int i = 0; i < 4; ++i) p.drawPixmap(rim.at[i], rim.band[i]);
+    return img;
+}
+
+TZnacka::TZnacka(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Znacka1"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    hide();
+}
+
+void TZnacka::Mark(QWidget *target)
+{
+    if (!target) {
+        hide();
+        return;
+    }
+    setGeometry(QRect(target->mapTo(parentWidget(), QPoint()), target->size()).adjusted(-5, -5, 5, 5));
+    show();
+    raise();
+}
+
+void TZnacka::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(palette().color(QPalette::Highlight), 3));
+    p.drawRoundedRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5), 5, 5);
+}
+
 void TImage::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);

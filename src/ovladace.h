@@ -55,6 +55,24 @@ private:
     QString faceKey_;
 };
 
+// A ring round the control a hint points to, in the colour of the cards' focus mark; clicks go
+// through it.
+class TZnacka : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TZnacka(QWidget *parent);
+    // Rings the target (again after it moved); nullptr takes the ring away.
+    void Mark(QWidget *target);
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+};
+
+// A card picture stretched to a size, with the corners outside its rounded outline in the given
+// colour: what an image control paints, for a picture elsewhere.
+QImage CardPicture(const QString &resourceName, QSize size, qreal dpr, const QColor &background);
+
 // The board's two-panel status bar: panel 0 prompts the human, panel 1 names the contract.
 class TStatusBar : public QWidget
 {

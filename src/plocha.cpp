@@ -5,8 +5,10 @@
 #include "napoveda_f.h"
 #include "nastaveni_f.h"
 #include "o_programu_f.h"
+#include "pravidla_f.h"
 #include "prubeh_f.h"
 #include "stych_f.h"
+#include "tabule.h"
 #include "zapis_f.h"
 
 #include <QAbstractEventDispatcher>
@@ -108,6 +110,24 @@ TForm1::TForm1()
         // colour; the turn marker is set as the window-text colour, so paint with that.
         l->setForegroundRole(QPalette::WindowText);
     }
+    QLabel **seats[4] = {&Jmenovka0, &Jmenovka1, &Jmenovka2, &Jmenovka3};
+    for (int s = 0; s < 4; ++s) {
+        // Small and worded, apart from the big card counts, so nobody reads a count as points.
+        QLabel *l = *seats[s] = new QLabel(Klient);
+        l->setObjectName(QStringLiteral("Jmenovka%1").arg(s));
+        l->setTextFormat(Qt::RichText);
+        l->setFont(SansFont(13));
+        l->setAlignment((s == 0 || s == 3 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
+    }
+    Vysledek1 = new QLabel(Klient);
+    Vysledek1->setObjectName(QStringLiteral("Vysledek1"));
+    Vysledek1->setFont(SansFont(12));
+    Vysledek1->setWordWrap(true);
+    Vysledek1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Vysledek1->hide();
+    Tabule1 = new TTabule(Klient);
+    Tabule1->setFont(SansFont(15));
+    Znacka1 = new TZnacka(Klient);
     Next_but = new QPushButton(QStringLiteral("Další hráč"), Klient);
     Next_but->setObjectName(QStringLiteral("Next_but"));
     Next_but->setGeometry(16, 309, 65, 27);
@@ -159,6 +179,8 @@ TForm1::TForm1()
     Poradit1 = item(Napoveda1, "Poradit1", QStringLiteral("Po&radit"), &TForm1::Poradit1Click);
     Poradit1->setShortcut(Qt::Key_H);
     Poradit1->setEnabled(false);
+    Pravidla1 = item(Napoveda1, "Pravidla1", QStringLiteral("&Pravidla"), &TForm1::Pravidla1Click);
+    Pravidla1->setShortcut(Qt::Key_F1);
     Napoveda1->addSeparator();
     OhreTamsa1 = item(Napoveda1, "OhreTamsa1", QStringLiteral("O &hře Tamsa"), &TForm1::OhreTamsa1Click);
     Oprogramu1 = item(Napoveda1, "Oprogramu1", QStringLiteral("O &programu"), &TForm1::Oprogramu1Click);
@@ -166,6 +188,7 @@ TForm1::TForm1()
     FormCreate();
     FormActivate();
     for (THrac *p : Players) PaintCount(*p);
+    UkazHrace();
     created_ = true;
     SetPlace(this, {241, 324}, {496, 500}, TOuter::Minimum);
     SetClientSize(725, 585);
@@ -229,7 +252,9 @@ void TForm1::FormResize()
     if (!created_)
         return;
     const int w = Klient->width(), h = Klient->height();
-    const float sy = float(h) / 600.0f;
+    // The design's 600 units are the room above the status bar, so that it hides no card.
+    const int above = h - 33;
+    const float sy = float(above) / 600.0f;
     const float sx = float(w) / 800.0f;
     // Design units times the factor, truncated toward zero (the product is exact in double).
     auto X = [sx](int v) { return int(double(v) * double(sx)); };
@@ -255,10 +280,52 @@ void TForm1::FormResize()
     StaticText1->move(X(27), Y(152));
     StaticText2->move(X(387), Y(0));
     StaticText3->move(X(763), Y(152));
-    // The status bar stays docked at the bottom, over the lower edge of the hand.
-    StatusBar1->setGeometry(0, h - 33, w, 33);
+    // The seats' names: under the side counts, beside the top one, over the right of the hand.
+    const int side = qMax(X(140), 90);
+    for (QLabel *l : {Jmenovka0, Jmenovka1, Jmenovka2, Jmenovka3}) l->resize(side, l->heightForWidth(side));
+    Jmenovka1->move(qMax(2, X(8)), StaticText1->y() + StaticText1->height() + 4);
+    Jmenovka2->resize(X(200), Jmenovka2->height());
+    Jmenovka2->move(StaticText2->x() + StaticText2->width() + 10, StaticText2->y() + 2);
+    Jmenovka3->move(w - side - qMax(2, X(8)), StaticText3->y() + StaticText3->height() + 4);
+    Jmenovka0->move(w - side - qMax(2, X(8)), Y(439) - Jmenovka0->height() - 2);
+    Vysledek1->setGeometry(qMax(2, X(8)), 2, StaticText2->x() - qMax(2, X(8)) - 8, Vysledek1->heightForWidth(StaticText2->x()));
+    Tabule1->Place(w, Tabule1->Where() == TTabule::UnderTable ? Y(350) : Y(60), Y(436));
+    if (Znacka1->isVisible()) Znacka1->Mark(Next_but);
+    StatusBar1->setGeometry(0, above, w, 33);
     StatusBar1->raise();
 }
+
+void TForm1::UkazHrace(const int taken[4])
+{
+    if (taken) std::copy(taken, taken + 4, taken_);
+    QLabel *seats[4] = {Jmenovka0, Jmenovka1, Jmenovka2, Jmenovka3};
+    for (int s = 0; s < 4; ++s) {
+        const QString name = Players[s]->Name, points = PointsWords(taken_[s]);
+        seats[s]->setText(QStringLiteral("<b>%1</b><br>%2").arg(name.toHtmlEscaped(), points));
+        seats[s]->setAccessibleName(QStringLiteral("%1, v této hře %2").arg(name, points));
+    }
+    FormResize();
+}
+
+void TForm1::UkazCil(const QString &aim)
+{
+    Tabule1->Show(aim.toHtmlEscaped(), TTabule::UnderTable, aim);
+    FormResize();
+}
+
+void TForm1::UkazVysledek(const QString &rich, const QString &line, const QString &spoken)
+{
+    Tabule1->Show(rich, TTabule::Middle, spoken);
+    if (!line.isEmpty()) {
+        Vysledek1->setText(QStringLiteral("Naposled ") + line);
+        Vysledek1->setAccessibleName(Vysledek1->text());
+        Vysledek1->show();
+    }
+    FormResize();
+    TellResult(spoken, Tabule1);
+}
+
+void TForm1::SkryjTabuli() { Tabule1->hide(); }
 
 void TForm1::MenuZakaz()
 {
@@ -289,6 +356,8 @@ void TForm1::PosledniStych1Click() { ShowLastTrickWindow(); }
 void TForm1::Prubeh1Click() { ShowMatchChart(); }
 
 void TForm1::Stav1Click() { ShowStandings(ZadnaHra); }
+
+void TForm1::Pravidla1Click() { ShowRules(); }
 
 void TForm1::OhreTamsa1Click()
 {
@@ -367,6 +436,7 @@ void AwaitHumanMove(THrac &p, int contract)
         ~Veil()
         {
             for (TImage *im : HandImages) im->SetDimmed(false);
+            Form1->Znacka1->Mark(nullptr);
             Asked = nullptr;
             Form1->Poradit1->setEnabled(false);
         }
@@ -390,8 +460,15 @@ void TForm1::Poradit1Click()
             return;  // the player moved while it was thought out
         Poradit1->setEnabled(true);
         QWidget *target = nullptr;
-        if (move == KonecTahu && Next_but->isVisible() && Next_but->isEnabled())
+        if (move == KonecTahu && Next_but->isVisible() && Next_but->isEnabled()) {
             target = Next_but;
+            // Seen as a lifted card is: the lifted card goes down, the button is ringed.
+            if (SelectedImage) {
+                SelectedImage->move(SelectedImage->x(), SelectedImage->y() + 10);
+                SelectedImage = nullptr;
+            }
+            Znacka1->Mark(Next_but);
+        }
         for (int i = 0; i < 8; ++i)
             if (move != KonecTahu && Asked->Hand[i] == move && HandImages[i]->isEnabled()) {
                 target = HandImages[i];
@@ -411,6 +488,7 @@ static int HumanSeat()
 
 void TForm1::KartaClick(TImage *sender)
 {
+    Znacka1->Mark(nullptr);
     if (SelectedImage)
         SelectedImage->move(SelectedImage->x(), SelectedImage->y() + 10);
     SelectedImage = sender;
@@ -537,7 +615,12 @@ void DealCards()
 void StartContract(int contract)
 {
     SetPanel(1, ContractName(contract));
-    TellContract(MatchRound, contract);
+    // A Maturita's aim is told once its contract is chosen.
+    TellContract(MatchRound, contract == Maturita ? ContractName(Maturita) : ContractAim(contract));
+    if (contract == Maturita)
+        Form1->SkryjTabuli();
+    else
+        Form1->UkazCil(ContractAim(contract));
     Form1->MenuZakaz();
     DealCards();
     for (int s = 0; s < 4; ++s) {
@@ -555,6 +638,8 @@ void WaitForTimer()
     Form1->Timer1->setInterval(ms);
     Form1->Timer1->start();
     WaitUntil(TimerElapsed);
+    // A contract's aim stays over the table for its first pause.
+    if (Form1->Tabule1->Where() == TTabule::UnderTable) Form1->SkryjTabuli();
 }
 
 void PlayTrainingContract(int contract)

@@ -14,6 +14,8 @@ class QDialog;
 class QMenu;
 class QPushButton;
 class QTimer;
+class TTabule;
+class TZnacka;
 
 class TForm1 : public QMainWindow
 {
@@ -27,11 +29,19 @@ public:
     QLabel *StaticText1, *StaticText2, *StaticText3;
     TStatusBar *StatusBar1;
     QPushButton *Next_but;
+    // By each seat its player's name and the points taken in the running contract.
+    QLabel *Jmenovka0, *Jmenovka1, *Jmenovka2, *Jmenovka3;
+    // Over the table: a contract's aim as it starts, a result between contracts, a match's end.
+    TTabule *Tabule1;
+    // The last result of a match, in a short line until the next contract ends.
+    QLabel *Vysledek1;
+    // The hint's mark on "Další hráč".
+    TZnacka *Znacka1;
     QTimer *Timer1;
     QMenu *Hra1, *Zobrazit1, *Trenink1, *Napoveda1;
     QAction *Start1, *Nastaveni1, *Konec1, *Stav1, *Zapis1, *PosledniStych1, *Prubeh1;
     QAction *Cerveny1, *Filky1, *PrPo1, *Vsechny1, *CervenyKral1, *Kvarty1, *Desitky1, *Maturita1;
-    QAction *Poradit1, *OhreTamsa1, *Oprogramu1;
+    QAction *Poradit1, *Pravidla1, *OhreTamsa1, *Oprogramu1;
 
     void FormCreate();
     void FormActivate();
@@ -41,6 +51,14 @@ public:
     void MenuPovol();
     // Resizes the window so that its client area is w x h.
     void SetClientSize(int w, int h);
+    // Writes each seat's name and, where given, the points taken in the running contract.
+    void UkazHrace(const int taken[4] = nullptr);
+    // The aim of a contract over the table, until the end of the contract's first pause.
+    void UkazCil(const QString &aim);
+    // A result of a match over the table (and its short line, where given), heard with the next
+    // pause.
+    void UkazVysledek(const QString &rich, const QString &line, const QString &spoken);
+    void SkryjTabuli();
 
     // Contracts played on the board (their flow lives in hra.cpp).
     void PlayKvarty();
@@ -60,6 +78,7 @@ public slots:
     void PosledniStych1Click();
     void Prubeh1Click();
     void Poradit1Click();
+    void Pravidla1Click();
     void Cerveny1Click();
     void Filky1Click();
     void PrPo1Click();
@@ -78,6 +97,7 @@ protected:
 
 private:
     bool created_ = false;
+    int taken_[4] = {};
 };
 
 // --- the table state, shared by all game functions ---

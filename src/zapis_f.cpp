@@ -197,6 +197,14 @@ bool TZapis_form::eventFilter(QObject *watched, QEvent *e)
     return QWidget::eventFilter(watched, e);
 }
 
+void TZapis_form::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Escape)
+        close();
+    else
+        QWidget::keyPressEvent(e);
+}
+
 int TZapis_form::NewestRow() const
 {
     for (int e = 40; e >= 0; --e)

@@ -6,7 +6,9 @@
 
 #include "napoveda_f.h"
 #include "o_programu_f.h"
+#include "pravidla_f.h"
 #include "prubeh_f.h"
+#include "tabule.h"
 #include "stych_f.h"
 
 #include <QDir>
@@ -50,29 +52,51 @@ bool HumanAsked()
     return ContractRunning() && !QApplication::activeModalWidget() && TimerElapsed && !HumanMoved;
 }
 
-// Plays a command with a scripted human, and saves the window that `ready` returns the first
-// time it returns one; the human holds still while the state is worth a picture.
-void ShootWhen(unsigned seed, const std::function<QWidget *()> &ready, const QString &name,
-               const std::function<void()> &prepare, const std::function<void()> &play)
+// A picture to take: the window that `ready` returns the first time it returns one.
+struct TShot {
+    std::function<QWidget *()> ready;
+    QString name;
+    std::function<void()> prepare;
+};
+
+// Plays a command with a scripted human and takes each picture as its moment comes; the human
+// holds still while the state is worth a picture.
+void ShootAll(unsigned seed, QList<TShot> shots, const std::function<void()> &play)
 {
     ScriptedHuman human(seed);
     human.timer.stop();
-    bool done = false;
     QTimer tick;
     tick.setInterval(0);
     QObject::connect(&tick, &QTimer::timeout, [&] {
-        if (!done)
-            if (QWidget *w = ready()) {
-                if (prepare) prepare();
-                QTest::qWait(30);
-                Save(w, name);
-                done = true;
-                return;
-            }
+        for (TShot &shot : shots)
+            if (shot.ready)
+                if (QWidget *w = shot.ready()) {
+                    if (shot.prepare) shot.prepare();
+                    QTest::qWait(30);
+                    Save(w, shot.name);
+                    shot.ready = nullptr;
+                    return;
+                }
         human.Tick();
     });
     tick.start();
     play();
+}
+
+void ShootWhen(unsigned seed, const std::function<QWidget *()> &ready, const QString &name,
+               const std::function<void()> &prepare, const std::function<void()> &play)
+{
+    ShootAll(seed, {{ready, name, prepare}}, play);
+}
+
+// The board while a plate over the table shows a text that begins so.
+std::function<QWidget *()> BoardShowing(const QString &start)
+{
+    return [start]() -> QWidget * {
+        return Form1->Tabule1->isVisible() && Form1->Tabule1->text().contains(start) && !QApplication::activeModalWidget()
+                   ? Form1
+                   : nullptr;
+    };
 }
 }  // namespace
 
@@ -138,13 +162,18 @@ int main(int argc, char *argv[])
         },
         QStringLiteral("standings"), nullptr, [] { Form1->Filky1->trigger(); });
 
-    // The Maturita chooser during a whole match, then the match's score sheet.
-    ShootWhen(
-        21, []() -> QWidget * { return QApplication::activeModalWidget() == Maturita_form ? Maturita_form : nullptr; },
-        QStringLiteral("chooser"), nullptr, [] { Form1->Start1->trigger(); });
+    // During a whole match: the result between two contracts, the Maturita chooser, the aim of a
+    // Maturita; then the match's score sheet and its end on the board.
+    ShootAll(21,
+             {{BoardShowing(QStringLiteral("1. kolo, Pr-Po")), QStringLiteral("board-result"), nullptr},
+              {[]() -> QWidget * { return QApplication::activeModalWidget() == Maturita_form ? Maturita_form : nullptr; },
+               QStringLiteral("chooser"), nullptr},
+              {BoardShowing(QStringLiteral("2. pokus")), QStringLiteral("board-maturita"), nullptr}},
+             [] { Form1->Start1->trigger(); });
     QTest::qWait(50);
     Save(Zapis_form, QStringLiteral("sheet"));
     Zapis_form->close();
+    Save(Form1, QStringLiteral("board-end"));
     ShowMatchChart();
     QTest::qWait(100);
     Save(Prubeh_form, QStringLiteral("chart"));
@@ -161,6 +190,9 @@ int main(int argc, char *argv[])
     Form1->Oprogramu1->trigger();
     QTest::qWait(50);
     Save(napoveda_form, QStringLiteral("about-game"));
+    Form1->Pravidla1->trigger();
+    QTest::qWait(50);
+    Save(Pravidla_form, QStringLiteral("rules"));
     Save(O_programu_form, QStringLiteral("about-program"));
     return 0;
 }

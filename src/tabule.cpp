@@ -1,0 +1,164 @@
+#include "tabule.h"
+
+#include "karty.h"
+#include "pravidla.h"
+#include "stych_f.h"
+
+#include <QPainter>
+#include <QTextDocument>
+#include <QtMath>
+
+// ---------------------------------------------------------------- the words
+
+QString ContractAim(int contract)
+{
+    switch (contract) {
+    case Cervene: return QStringLiteral("Červené: neberte červené karty, každá stojí 1 bod.");
+    case Filky: return QStringLiteral("Filky: neberte filky, každý stojí 2 body.");
+    case PrPo: return QStringLiteral("Pr-Po: neberte první ani poslední štych, každý stojí 4 body.");
+    case Vsechny: return QStringLiteral("Všechny: neberte štychy, každý stojí 1 bod.");
+    case CervenyKral: return QStringLiteral("Červený král: neberte červeného krále, stojí 8 bodů.");
+    case Kvarty: return QStringLiteral("Kvarty: zbavte se karet, každá, která vám zbude, stojí 1 bod.");
+    case Desitky:
+        return QStringLiteral("Desítky: přikládejte k desítkám, každá zbylá karta i každé vynechání stojí 1 bod.");
+    case Maturita: return QStringLiteral("Maturita: kdo začíná kolo, vybere hru a nesmí vzít ani bod.");
+    default: return QString();
+    }
+}
+
+QString MaturitaAim(int attempt, const QString &chooser, int contract)
+{
+    return QStringLiteral("Maturita, %1. pokus: %2 hraje %3 a nesmí vzít ani bod.")
+        .arg(attempt)
+        .arg(chooser, ContractName(contract));
+}
+
+QString WithPoints(int points)
+{
+    if (points == 0) return QStringLiteral("bez bodu");
+    if (points == 1) return QStringLiteral("s 1 bodem");
+    // "se" where the spoken number begins with a sibilant or a cluster: se dvěma, se sedmi,
+    // se čtyřiceti, s pěti, s osmdesáti.
+    const int n = qAbs(points);
+    const int lead = n >= 100 ? 100 : n >= 20 ? n / 10 * 10 : n;
+    static const QList<int> se = {2, 3, 4, 6, 7, 12, 13, 14, 16, 17, 20, 30, 40, 60, 70, 100};
+    return QStringLiteral("%1 %2 body").arg(se.contains(lead) ? QStringLiteral("se") : QStringLiteral("s")).arg(points);
+}
+
+static QString TakenWords(const TVysledek &r, int seat)
+{
+    return seat == r.failed ? QStringLiteral("nezdar, ") + PointsWords(r.taken[seat]) : QString::number(r.taken[seat]);
+}
+
+QString ResultLine(const TVysledek &r)
+{
+    QStringList seats;
+    for (int s = 0; s < 4; ++s) seats << r.names[s] + QLatin1Char(' ') + TakenWords(r, s);
+    if (r.failed >= 0)  // the others' points of a failed attempt are dropped: only the chooser pays
+        return QStringLiteral("%1: %2 %3.").arg(r.title, r.names[r.failed], TakenWords(r, r.failed));
+    return QStringLiteral("%1: %2.").arg(r.title, seats.join(QStringLiteral(", ")));
+}
+
+QString ResultWords(const TVysledek &r)
+{
+    QStringList totals;
+    for (int s = 0; s < 4; ++s) totals << r.names[s] + QLatin1Char(' ') + QString::number(r.totals[s]);
+    return ResultLine(r) + QStringLiteral(" Celkem: ") + totals.join(QStringLiteral(", ")) + QLatin1Char('.');
+}
+
+QString WinnerWords(const QString names[4], const int totals[4])
+{
+    int places[4];
+    FinalPlaces(totals, places);
+    QStringList first;
+    int best = 0;
+    for (int s = 0; s < 4; ++s)
+        if (places[s] == 1) first << names[s], best = totals[s];
+    const QString who = first.size() == 1 ? first[0]
+                                          : first.mid(0, first.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" a ") + first.last();
+    return QStringLiteral("%1 %2 %3.")
+        .arg(first.size() == 1 ? QStringLiteral("Vyhrává") : QStringLiteral("Vyhrávají"), who, WithPoints(best));
+}
+
+static QString Cell(const QString &text, bool right = false)
+{
+    return QStringLiteral("<td style=\"padding: 1px 8px\"%1>%2</td>")
+        .arg(right ? QStringLiteral(" align=\"right\"") : QString(), text);
+}
+
+QString ResultTable(const TVysledek &r)
+{
+    QString rows = QStringLiteral("<tr>") + Cell(QString()) + Cell(QStringLiteral("<i>v této hře</i>"), true) +
+                   Cell(QStringLiteral("<i>celkem</i>"), true) + QStringLiteral("</tr>");
+    for (int s = 0; s < 4; ++s)
+        rows += QStringLiteral("<tr>") + Cell(r.names[s].toHtmlEscaped()) + Cell(TakenWords(r, s), true) +
+                Cell(QString::number(r.totals[s]), true) + QStringLiteral("</tr>");
+    return QStringLiteral("<b>%1</b><table cellspacing=\"0\">%2</table>").arg(r.title.toHtmlEscaped(), rows);
+}
+
+QString MatchEndTable(const QString names[4], const int totals[4])
+{
+    int places[4];
+    FinalPlaces(totals, places);
+    QString rows;
+    for (int place = 1; place <= 4; ++place)
+        for (int s = 0; s < 4; ++s)
+            if (places[s] == place)
+                rows += QStringLiteral("<tr>") + Cell(QStringLiteral("%1.").arg(place), true) + Cell(names[s].toHtmlEscaped()) +
+                        Cell(QString::number(totals[s]), true) + QStringLiteral("</tr>");
+    return QStringLiteral("<b>Konec zápasu. %1</b><table cellspacing=\"0\">%2</table>"
+                          "Zápis: Zobrazit → Zapis, průběh: Zobrazit → Průběh (G).")
+        .arg(WinnerWords(names, totals).toHtmlEscaped(), rows);
+}
+
+// ---------------------------------------------------------------- the plate
+
+TTabule::TTabule(QWidget *parent) : QLabel(parent)
+{
+    setObjectName(QStringLiteral("Tabule1"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setTextFormat(Qt::RichText);
+    setWordWrap(true);
+    setAlignment(Qt::AlignCenter);
+    setContentsMargins(12, 6, 12, 6);
+    // On the plate the theme's text colours of an input field read on its base colour.
+    setForegroundRole(QPalette::Text);
+    hide();
+}
+
+void TTabule::Show(const QString &rich, TMisto where, const QString &spoken)
+{
+    where_ = where;
+    setText(rich);
+    setAccessibleName(spoken);
+    show();
+    raise();
+}
+
+void TTabule::Place(int width, int top, int bottom)
+{
+    // As wide as its text in one line, at most four fifths of the board; as tall as the text
+    // wrapped to that width.
+    QTextDocument doc;
+    doc.setDefaultFont(font());
+    doc.setHtml(text());
+    const QMargins m = contentsMargins();
+    const int w = qMin(width * 4 / 5, qCeil(doc.idealWidth()) + m.left() + m.right() + 2);
+    doc.setTextWidth(w - m.left() - m.right());
+    const int h = qMin(bottom - top, qCeil(doc.size().height()) + m.top() + m.bottom());
+    const int y = where_ == UnderTable ? top : top + (bottom - top - h) / 2;
+    setGeometry((width - w) / 2, y, w, h);
+}
+
+void TTabule::paintEvent(QPaintEvent *e)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    QColor plate = palette().color(QPalette::Base);
+    plate.setAlpha(238);
+    p.setPen(QPen(palette().color(QPalette::Mid), 1));
+    p.setBrush(plate);
+    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 7, 7);
+    p.end();
+    QLabel::paintEvent(e);
+}
