@@ -73,7 +73,8 @@ void THlasatel::focusOutEvent(QFocusEvent *e)
 
 void Tell(const QString &news, QWidget *where)
 {
-    Pending << news;
+    // The news are joined by full stops: a sentence's own stop would be said twice.
+    Pending << (news.endsWith(QLatin1Char('.')) ? news.chopped(1) : news);
     if (where) Place = where;
 }
 

@@ -64,8 +64,8 @@ def enough(what, said, expected):
 
 
 first = next((s for s in spoken if "Vyneste kartu" in s or re.search(r"(Hráč|Počítač\d): ", s)), "")
-if not first.startswith(name + ". "):
-    faults.append(f"the contract was not said with the first news ({first})")
+if not first.startswith(name + ": "):
+    faults.append(f"the contract and its aim were not said with the first news ({first})")
 enough("prompts with the focused card", len(prompts), returns)
 if contract == "p" and not re.search(r"^Stav\.\n(.*\n)*?Zapis\.$", "\n".join(spoken), re.M):
     faults.append("the menu walked during the pause was not said item by item")

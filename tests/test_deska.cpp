@@ -2,6 +2,7 @@
 #include "harness.h"
 #include "napoveda_f.h"
 #include "o_programu_f.h"
+#include "tabule.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -76,9 +77,10 @@ private slots:
         QCOMPARE(captions(Form1->Zobrazit1), (QStringList{"&Stav", "&Zapis", "Poslední š&tych", "&Průběh"}));
         QCOMPARE(captions(Form1->Trenink1), (QStringList{"Č&ervené", "&Filky", "&Pr-Po", "&Všechny", "Če&rvený Král",
                                                           "&Kvarty", "&Desítky", "Maturita"}));
-        QCOMPARE(captions(Form1->Napoveda1), (QStringList{"Po&radit", "", "O &hře Tamsa", "O &programu"}));
+        QCOMPARE(captions(Form1->Napoveda1), (QStringList{"Po&radit", "&Pravidla", "", "O &hře Tamsa", "O &programu"}));
         // Only the helps at the table have keys of their own; the hint waits for the human's move.
-        const QHash<QAction *, QKeySequence> keys{{Form1->Poradit1, Qt::Key_H}, {Form1->PosledniStych1, Qt::Key_L}, {Form1->Prubeh1, Qt::Key_G}};
+        const QHash<QAction *, QKeySequence> keys{{Form1->Poradit1, Qt::Key_H}, {Form1->PosledniStych1, Qt::Key_L},
+                                                  {Form1->Prubeh1, Qt::Key_G}, {Form1->Pravidla1, Qt::Key_F1}};
         for (QMenu *m : {Form1->Hra1, Form1->Zobrazit1, Form1->Trenink1, Form1->Napoveda1})
             for (QAction *a : m->actions()) QCOMPARE(a->shortcut(), keys.value(a));
         QVERIFY(!Form1->Poradit1->isEnabled() && !Form1->PosledniStych1->isEnabled() && Form1->Prubeh1->isEnabled());
@@ -88,7 +90,7 @@ private slots:
                                        Form1->CervenyKral1, Form1->Kvarty1, Form1->Desitky1, Form1->Maturita1};
         for (QAction *a : play) QVERIFY(!a->isEnabled());
         for (QAction *a : {Form1->Nastaveni1, Form1->Konec1, Form1->Stav1, Form1->Zapis1, Form1->OhreTamsa1,
-                           Form1->Oprogramu1})
+                           Form1->Oprogramu1, Form1->Pravidla1})
             QVERIFY(a->isEnabled());
         Form1->MenuPovol();
         for (QAction *a : play) QVERIFY(a->isEnabled());
@@ -97,7 +99,7 @@ private slots:
     void layoutAtDesignSize()
     {
         Idle();
-        SetClient(800, 600);
+        SetClient(800, 633);  // the design's 600 above the status bar
         for (int i = 0; i < 8; ++i) QCOMPARE(G(HandImages[i]), QRect(90 * i + 45, 449, 80, 125));
         QCOMPARE(G(Form1->Image1), QRect(360, 216, 80, 130));
         QCOMPARE(G(Form1->Image2), QRect(270, 152, 80, 130));
@@ -116,19 +118,21 @@ private slots:
     {
         Idle();
         SetClient(725, 585);
-        QCOMPARE(G(HandImages[0]), QRect(40, 437, 72, 121));  // 121.875 truncates to 121
+        // 552 pixels above the status bar: sy = 0.92, and the hand ends above the status bar.
+        QCOMPARE(G(HandImages[0]), QRect(40, 413, 72, 115));
+        QVERIFY(HandImages[0]->geometry().bottom() < Form1->StatusBar1->y());
         QCOMPARE(HandImages[7]->x(), 611);
-        QCOMPARE(G(Form1->Image1), QRect(326, 210, 72, 126));
-        for (TImage *im : TrickImages) QCOMPARE(im->size(), QSize(72, 126));
-        QCOMPARE(G(LayoutImages[0]), QRect(138, 63, 49, 87));
+        QCOMPARE(G(Form1->Image1), QRect(326, 198, 72, 119));
+        for (TImage *im : TrickImages) QCOMPARE(im->size(), QSize(72, 119));
+        QCOMPARE(G(LayoutImages[0]), QRect(138, 59, 49, 82));
         QCOMPARE(Form1->StaticText3->x(), 691);
-        QCOMPARE(Form1->Next_but->pos(), QPoint(18, 370));
+        QCOMPARE(Form1->Next_but->pos(), QPoint(18, 349));
         QCOMPARE(Form1->Next_but->size(), QSize(65, 27));  // never scaled
         // A raised card stands 10 design units higher, also after the board is laid out again.
         SelectedImage = HandImages[2];
         Form1->FormResize();
-        QCOMPARE(HandImages[2]->y(), 428);
-        QCOMPARE(HandImages[1]->y(), 437);
+        QCOMPARE(HandImages[2]->y(), 403);
+        QCOMPARE(HandImages[1]->y(), 413);
         Idle();
     }
 
@@ -145,11 +149,11 @@ private slots:
         Form1->FormResize();
         const int lefts[4] = {225, 315, 405, 495};
         for (int i = 0; i < 4; ++i) {
-            QCOMPARE(TrickImages[i]->y(), int(152 * 0.975f));
+            QCOMPARE(TrickImages[i]->y(), int(152 * 0.92f));
             QCOMPARE(TrickImages[i]->x(), int(lefts[i] * 0.90625));
         }
         // Resizing keeps the row while Kvarty runs.
-        SetClient(800, 600);
+        SetClient(800, 633);
         for (int i = 0; i < 4; ++i) QCOMPARE(G(TrickImages[i]), QRect(lefts[i], 152, 80, 130));
         Idle();
         SetClient(725, 585);
@@ -165,19 +169,45 @@ private slots:
         for (TImage *im : HandImages) im->setEnabled(true);
         QTest::mouseClick(HandImages[3], Qt::LeftButton);
         QCOMPARE(SelectedImage, HandImages[3]);
-        QCOMPARE(HandImages[3]->y(), 427);
+        QCOMPARE(HandImages[3]->y(), 403);
         QTest::mouseClick(HandImages[5], Qt::LeftButton);  // a second card: the first goes back
-        QCOMPARE(HandImages[3]->y(), 437);
-        QCOMPARE(HandImages[5]->y(), 427);
+        QCOMPARE(HandImages[3]->y(), 413);
+        QCOMPARE(HandImages[5]->y(), 403);
         QTest::mouseClick(HandImages[5], Qt::LeftButton);  // clicking it again keeps it raised
-        QCOMPARE(HandImages[5]->y(), 427);
-        SetClient(800, 600);
+        QCOMPARE(HandImages[5]->y(), 403);
+        SetClient(800, 633);
         QCOMPARE(HandImages[5]->y(), 439);
         QCOMPARE(HandImages[4]->y(), 449);
         SetClient(725, 585);
-        QCOMPARE(HandImages[5]->y(), 428);
+        QCOMPARE(HandImages[5]->y(), 403);
         for (TImage *im : HandImages) im->setEnabled(false);
         Idle();
+    }
+
+    // By each seat its name (live with the settings) and its points, clear of the counts and cards;
+    // a contract's aim over the table, clear of the table's cards, until its first pause is over.
+    void seatsAndAim()
+    {
+        nastaveni_form->Jmeno2->setText(QStringLiteral("Zdena <b>"));
+        QVERIFY(Form1->Jmenovka2->text().contains(QStringLiteral("Zdena &lt;b&gt;")));
+        QVERIFY(Form1->Jmenovka2->accessibleName().startsWith(QStringLiteral("Zdena <b>, v této hře ")));
+        nastaveni_form->Jmeno2->setText(QStringLiteral("Počítač2"));
+        StartContract(Filky);
+        for (QSize size : {QSize(725, 585), QSize(560, 480), QSize(1400, 1000)}) {
+            SetClient(size.width(), size.height());
+            QList<QWidget *> apart = {Form1->StaticText1, Form1->StaticText2, Form1->StaticText3, Form1->StatusBar1, Form1->Tabule1};
+            for (TImage *im : HandImages) apart << im;
+            for (TImage *im : LayoutImages) apart << im;
+            for (QLabel *l : {Form1->Jmenovka0, Form1->Jmenovka1, Form1->Jmenovka2, Form1->Jmenovka3})
+                for (QWidget *w : apart) QVERIFY2(!l->geometry().intersects(w->geometry()), qPrintable(l->objectName() + ' ' + w->objectName()));
+            for (TImage *im : TrickImages) QVERIFY(!Form1->Tabule1->geometry().intersects(im->geometry()));
+            QVERIFY(Form1->Tabule1->isVisible() && Form1->Tabule1->accessibleName() == ContractAim(Filky));
+        }
+        WaitForTimer();
+        QVERIFY(!Form1->Tabule1->isVisible());
+        Form1->MenuPovol();
+        Idle();
+        SetClient(725, 585);
     }
 
     void dealOrder()

@@ -3,9 +3,13 @@
 #include "harness.h"
 #include "napoveda_f.h"
 #include "o_programu_f.h"
+#include "pravidla_f.h"
 
 #include <QAccessible>
+#include <QListWidget>
 #include <QMenuBar>
+#include <QTextBlock>
+#include <QTextBrowser>
 
 namespace {
 // What a screen reader reads of a widget: its name and, if asked, that it has the focus.
@@ -251,8 +255,17 @@ private slots:
 
     void windowsAnswerKeys()
     {
-        // Escape closes the information windows; Return and Escape the settings.
-        for (QWidget *w : {static_cast<QWidget *>(napoveda_form), static_cast<QWidget *>(O_programu_form)}) {
+        // F1 brings the rules: every contract in them, and a heading chosen shows its section.
+        QTest::keyClick(Form1->windowHandle(), Qt::Key_F1);
+        QTRY_VERIFY(Pravidla_form && Pravidla_form->isVisible());
+        QCOMPARE(Pravidla_form->windowTitle(), QStringLiteral("Pravidla hry Tamsa"));
+        for (int c = Cervene; c <= Maturita; ++c) QVERIFY(Pravidla_form->Text->toPlainText().contains(ContractName(c)));
+        Pravidla_form->Obsah->setCurrentRow(RulesHeadings().indexOf(QStringLiteral("Desítky")));
+        const QTextCursor top = Pravidla_form->Text->cursorForPosition(QPoint(4, 4));
+        QVERIFY(top.block().text().startsWith(QStringLiteral("Desítky")) || top.block().next().text().startsWith(QStringLiteral("Desítky")));
+        // Escape closes the information windows, the rules and the score sheet; Return and Escape the settings.
+        for (QWidget *w : {static_cast<QWidget *>(napoveda_form), static_cast<QWidget *>(O_programu_form),
+                           static_cast<QWidget *>(Pravidla_form), static_cast<QWidget *>(Zapis_form)}) {
             w->show();
             QVERIFY(QTest::qWaitForWindowExposed(w));
             QTest::keyClick(FocusIn(w), Qt::Key_Escape);

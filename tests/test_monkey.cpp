@@ -9,6 +9,7 @@
 //                            without a seed, a longer run like this picks its seed by the clock
 //   TAMSA_MONKEY_STALL_S=n   seconds without progress before the run is declared hung (10)
 #include "harness.h"
+#include "tabule.h"
 #include "napoveda_f.h"
 #include "o_programu_f.h"
 
@@ -354,7 +355,9 @@ public:
     // does something in the middle of it.
     void OnPause()
     {
-        if (!inContract_) return F(true, "a pause outside a contract");
+        // Between the contracts of a match the board shows for a pause what the last one gave.
+        if (!inContract_)
+            return F(cmd_ != Command::Match || !Form1->Tabule1->isVisible() || !Form1->Vysledek1->isVisible(), "a pause outside a contract");
         Observe("pause");
         if (IsTrickContract(PanelText(1))) rules.CheckTrick();
         if (Roll(100) < 5) {
@@ -425,13 +428,13 @@ public:
     {
         F(Form1->width() < Form1->minimumWidth() || Form1->height() < Form1->minimumHeight(), "board %1 x %2 under its minimum",
           Form1->width(), Form1->height());
-        const int w = Form1->Klient->width(), h = Form1->Klient->height();
+        const int w = Form1->Klient->width(), h = Form1->Klient->height() - 33;  // above the status bar
         const float sx = float(w) / 800.0f, sy = float(h) / 600.0f;
         auto X = [sx](int v) { return int(double(v) * double(sx)); };
         auto Y = [sy](int v) { return int(double(v) * double(sy)); };
         for (int i = 0; i < 8; ++i) {
             const QRect g = HandImages[i]->geometry();
-            if (g.x() != X(90 * i + 45) || g.width() != X(80) || g.height() != Y(125))
+            if (g.x() != X(90 * i + 45) || g.width() != X(80) || g.height() != Y(125) || g.bottom() >= h)
                 return F(true, "hand slot %1 at %2,%3 %4x%5 on a %6x%7 board", i, g.x(), g.y(), g.width(), g.height(), w, h);
         }
         const bool row = mode == ContractName(Kvarty);
@@ -439,7 +442,7 @@ public:
         for (int s = 0; s < 4; ++s)
             if (TrickImages[s]->geometry() != QRect(X(row ? 225 + 90 * s : cross[s][0]), Y(row ? 152 : cross[s][1]), X(80), Y(130)))
                 return F(true, "table slot %1 not laid out for %2x%3 (%4)", s, w, h, mode);
-        F(Form1->StatusBar1->geometry() != QRect(0, h - 33, w, 33), "status bar off the bottom");
+        F(Form1->StatusBar1->geometry() != QRect(0, h, w, 33), "status bar off the bottom");
     }
 
     void CheckIdleBoard()

@@ -1,5 +1,7 @@
 // The rules as plain functions, and the thinking computer that plays by them: no window needed.
 #include "mysleni.h"
+#include "stych_f.h"
+#include "tabule.h"
 
 #include <QTest>
 
@@ -154,6 +156,15 @@ private slots:
         std::fill(played, played + 32, true);
         QVERIFY(!ContractOver(PrPo, played));
         QVERIFY(!ContractOver(Vsechny, played));
+
+        // The aim a contract tells as it starts names what its penalty card or trick costs.
+        const TCard one[4] = {Cer + Kral, Zal + Filek, Kul + R7, Zel + R7};
+        for (int c = Cervene; c <= CervenyKral; ++c)
+            QVERIFY2(ContractAim(c).contains(PointsWords(TrickPoints(c, one, 3))), qPrintable(ContractAim(c)));
+        // "se" before a number spoken from a sibilant or a cluster, "s" otherwise.
+        const QList<QPair<int, QString>> with = {{0, "bez bodu"}, {1, "s 1 bodem"}, {2, "se 2 body"}, {5, "s 5 body"},
+                                                 {17, "se 17 body"}, {47, "se 47 body"}, {54, "s 54 body"}, {105, "se 105 body"}};
+        for (const auto &[n, words] : with) QCOMPARE(WithPoints(n), words);
     }
 
     // Four thinking computers play whole contracts: every move they make is one the rules allow,

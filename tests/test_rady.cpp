@@ -57,6 +57,13 @@ private slots:
                             (!end && (slot == 8 || !target->isEnabled() || SelectedImage != target)) ||
                             said != QStringLiteral("Radím: ") + (end ? QStringLiteral("Další hráč") : CardWords(Players[0]->Hand[slot])))
                             return human.Fault(QStringLiteral("hint on %1 heard as \"%2\"").arg(target ? target->objectName() : "nothing", said)), false;
+                        // Ending the turn is seen as a lifted card is: "Další hráč" ringed, no card lifted.
+                        const QRect ring = Form1->Znacka1->geometry();
+                        const QImage edge = Form1->Klient->grab(QRect(ring.x() + 1, ring.y(), 1, ring.height())).toImage();
+                        int marked = 0;
+                        for (int y = 0; y < edge.height(); ++y) marked += QColor(edge.pixel(0, y)) == Form1->palette().color(QPalette::Highlight);
+                        if (end && (!Form1->Znacka1->isVisible() || SelectedImage || !ring.contains(Form1->Next_but->geometry()) || marked < ring.height() / 2))
+                            return human.Fault(QStringLiteral("the hint to end the turn not seen")), false;
                         first = target;
                         // Where moves are worth the same, the thinking computer's pick falls as its sampling does.
                         int contract = 0;

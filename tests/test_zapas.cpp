@@ -1,5 +1,7 @@
 // Whole matches through the real board, judged by the score sheet they leave.
 #include "harness.h"
+#include "stych_f.h"
+#include "tabule.h"
 
 #include <QTableWidget>
 
@@ -123,15 +125,47 @@ private slots:
                     ++sheetOpenChecks;
                 }
             };
+            // After every record the board shows what the contract gave, as the sheet tells it: each
+            // seat's points by its name and in the result's line, a failed attempt as such.
+            int prev[4] = {}, results = 0, failedSaid = 0;
+            auto result = connect(Zapis_form, &TZapis_form::Changed, this, [&] {
+                QMetaObject::invokeMethod(this, [&] {
+                    const int *now = Zapis_form->LastTotals;
+                    const QString line = Form1->Vysledek1->text();
+                    if (std::all_of(now, now + 4, [](int t) { return t == 0; }) || !Form1->Vysledek1->isVisible()) return;
+                    ++results;
+                    const bool failed = line.contains(QStringLiteral("nezdar, 8 bodů"));
+                    failedSaid += failed;
+                    for (int s = 0; s < 4; ++s) {
+                        const int taken = now[s] - prev[s];
+                        const QString name = Players[s]->Name;
+                        const QString said = name + QLatin1Char(' ') + QString::number(taken);
+                        if (!failed && ((!line.contains(said + QLatin1Char(',')) && !line.endsWith(said + QLatin1Char('.'))) ||
+                                        Form1->findChild<QLabel *>(QStringLiteral("Jmenovka%1").arg(s))->accessibleName() !=
+                                            name + QStringLiteral(", v této hře ") + PointsWords(taken)))
+                            trouble += QStringLiteral("%1 took %2, shown: %3; ").arg(name).arg(taken).arg(line);
+                        prev[s] = now[s];
+                    }
+                }, Qt::QueuedConnection);
+            });
             Form1->Start1->trigger();
+            disconnect(result);
             QVERIFY2(human.faults.isEmpty(), qPrintable(human.faults.join('\n')));
             QVERIFY2(trouble.isEmpty(), qPrintable(trouble));
             // The match never shows a standings window.
             QVERIFY2(human.standingsCaptions.isEmpty(), qPrintable(human.standingsCaptions.join(", ")));
 
+            const int failuresBefore = failures, successesBefore = successes;
             int humanFailures = 0;
             CheckSheet(humanFailures, failures, successes);
             if (QTest::currentTestFailed()) return;
+            QCOMPARE(results, 28 + failures - failuresBefore + successes - successesBefore);
+            QCOMPARE(failedSaid, failures - failuresBefore);
+            // The end names the winner, the fewest points, over the table.
+            const int *best = std::min_element(Zapis_form->LastTotals, Zapis_form->LastTotals + 4);
+            QVERIFY(Form1->Tabule1->isVisible());
+            if (std::count(Zapis_form->LastTotals, Zapis_form->LastTotals + 4, *best) == 1)
+                QVERIFY(Form1->Tabule1->accessibleName().contains(QStringLiteral("Vyhrává ") + Players[best - Zapis_form->LastTotals]->Name));
             // Only the human chooses in the chooser window: round 0, once per attempt.
             QCOMPARE(human.choosersSeen, std::min(humanFailures + 1, 3));
             for (int k = 0; k < human.chooserItemCounts.size(); ++k)
