@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextBrowser>
 
 TPravidla_form *Pravidla_form = nullptr;
@@ -155,11 +156,21 @@ TPravidla_form::TPravidla_form()
     Text->setObjectName(QStringLiteral("Text"));
     Text->setAccessibleName(windowTitle());
     Text->setOpenLinks(false);
+    // A caret that the arrows move, so that a screen reader reads the text line by line.
+    Text->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
     layout->addWidget(Obsah);
     layout->addWidget(Text, 1);
-    // Choosing a heading shows its section, and a screen reader hears the heading as it is chosen.
-    connect(Obsah, &QListWidget::currentRowChanged, this,
-            [this](int row) { Text->scrollToAnchor(QStringLiteral("oddil%1").arg(row)); });
+    // Choosing a heading shows its section and puts the caret on it, so that reading goes on from
+    // there; a screen reader hears the heading as it is chosen.
+    connect(Obsah, &QListWidget::currentRowChanged, this, [this](int row) {
+        int seen = -1;
+        for (QTextBlock b = Text->document()->begin(); b.isValid(); b = b.next())
+            if (b.blockFormat().headingLevel() == 2 && ++seen == row) {
+                Text->setTextCursor(QTextCursor(b));
+                break;
+            }
+        Text->scrollToAnchor(QStringLiteral("oddil%1").arg(row));
+    });
     Fill();
     Obsah->setCurrentRow(0);
     SetPlace(this, {200, 60}, {760, 600}, TOuter::Size);

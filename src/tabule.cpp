@@ -146,7 +146,9 @@ void TTabule::Place(int width, int top, int bottom)
     const int w = qMin(width * 4 / 5, qCeil(doc.idealWidth()) + m.left() + m.right() + 2);
     doc.setTextWidth(w - m.left() - m.right());
     const int h = qMin(bottom - top, qCeil(doc.size().height()) + m.top() + m.bottom());
-    const int y = where_ == UnderTable ? top : top + (bottom - top - h) / 2;
+    // Under the table it stands on the hand, so that in Desítky it leaves the indices of the
+    // lowest row of the layout in sight.
+    const int y = where_ == UnderTable ? bottom - h : top + (bottom - top - h) / 2;
     setGeometry((width - w) / 2, y, w, h);
 }
 

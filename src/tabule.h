@@ -39,7 +39,8 @@ public:
     explicit TTabule(QWidget *parent);
     // Shows rich text at a place of the table; `spoken` is its name for a screen reader.
     void Show(const QString &rich, TMisto where, const QString &spoken);
-    // Lays the plate out again for the board's size: the band under the table, or its middle.
+    // Lays the plate out again for the board's size: at the foot of the band from top to bottom
+    // (under the table), or in its middle.
     void Place(int width, int top, int bottom);
     TMisto Where() const { return where_; }
 

@@ -261,8 +261,8 @@ private slots:
         QCOMPARE(Pravidla_form->windowTitle(), QStringLiteral("Pravidla hry Tamsa"));
         for (int c = Cervene; c <= Maturita; ++c) QVERIFY(Pravidla_form->Text->toPlainText().contains(ContractName(c)));
         Pravidla_form->Obsah->setCurrentRow(RulesHeadings().indexOf(QStringLiteral("Desítky")));
-        const QTextCursor top = Pravidla_form->Text->cursorForPosition(QPoint(4, 4));
-        QVERIFY(top.block().text().startsWith(QStringLiteral("Desítky")) || top.block().next().text().startsWith(QStringLiteral("Desítky")));
+        QCOMPARE(Pravidla_form->Text->textCursor().block().text(), QStringLiteral("Desítky"));  // reading goes on from there
+        QCOMPARE(Pravidla_form->Text->cursorRect().top() / 40, 0);  // at the top of the page
         // Escape closes the information windows, the rules and the score sheet; Return and Escape the settings.
         for (QWidget *w : {static_cast<QWidget *>(napoveda_form), static_cast<QWidget *>(O_programu_form),
                            static_cast<QWidget *>(Pravidla_form), static_cast<QWidget *>(Zapis_form)}) {

@@ -15,18 +15,60 @@ QT_PREFIX="$CACHE/qt6-mingw-static"
 
 install_missing g++-mingw-w64-x86-64-posix wine wine64 nsis ninja-build dpkg-dev imagemagick
 
-# Debian's source of the installed Qt: a deb-src entry for bookworm is added where none is.
+# Debian's source of the installed Qt. Where apt knows no source for it, a deb-src entry is made
+# from the machine's own entry that serves the installed Qt (its mirror, suite, components and
+# signing key, in sources.list.d/*.sources or sources.list), so a local mirror or cache serves.
+source_entry() {
+  local uri suite
+  # "500 http://mirror/debian bookworm/main amd64 Packages" under the installed version.
+  read -r uri suite < <(apt-cache policy qt6-base-dev |
+    awk '/^ \*\*\* /{mine=1; next} /^     [^ ]/{mine=0} mine && $2 ~ /:\/\// {print $2, $3; exit}')
+  [ -n "$uri" ] || { echo "no archive serves the installed qt6-base-dev" >&2; return 1; }
+  uri=${uri%/} suite=${suite%%/*}
+  local sudo="" f entry
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  # deb822 stanzas: the one with that mirror and suite, as deb-src of that suite alone.
+  for f in /etc/apt/sources.list.d/*.sources; do
+    [ -f "$f" ] || continue
+    entry=$(awk -v uri="$uri" -v suite="$suite" '
+      function flush() {
+        if (deb && has_uri && has_suite) {
+          print "Types: deb-src"; print "Suites: " suite
+          printf "%s", kept; print ""
+        }
+        deb = has_uri = has_suite = 0; kept = ""
+      }
+      /^[ \t]*$/ { flush(); next }
+      /^#/ { next }
+      tolower($1) == "types:" { for (i = 2; i <= NF; i++) if ($i == "deb") deb = 1; next }
+      tolower($1) == "suites:" { for (i = 2; i <= NF; i++) if ($i == suite) has_suite = 1; next }
+      tolower($1) == "uris:" { for (i = 2; i <= NF; i++) { u = $i; sub(/\/$/, "", u); if (u == uri) has_uri = 1 }
+                               kept = kept "URIs: " uri "\n"; next }
+      { kept = kept $0 "\n" }
+      END { flush() }' "$f")
+    [ -n "$entry" ] && { printf '%s\n' "$entry" | $sudo tee /etc/apt/sources.list.d/tamsa-qt-source.sources >/dev/null; return 0; }
+  done
+  # One-line entries: "deb [options] URI SUITE COMPONENTS" becomes the same line with deb-src.
+  for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+    [ -f "$f" ] || continue
+    entry=$(awk -v uri="$uri" -v suite="$suite" '
+      $1 == "deb" { i = 2; if ($2 ~ /^\[/) while ($i !~ /\]$/) i++; if ($2 ~ /^\[/) i++
+                    u = $i; sub(/\/$/, "", u)
+                    if (u == uri && $(i + 1) == suite) { sub(/^deb/, "deb-src"); print } }' "$f")
+    [ -n "$entry" ] && { printf '%s\n' "$entry" | $sudo tee /etc/apt/sources.list.d/tamsa-qt-source.list >/dev/null; return 0; }
+  done
+  echo "no apt entry names $uri $suite" >&2
+  return 1
+}
+
 qt_source() {
   local version
   version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
   QT_SRC="$CACHE/src/qt6-base-${version%%-*}"
   [ -f "$QT_SRC/CMakeLists.txt" ] && return 0
   if ! apt-get source --print-uris "qt6-base=$version" >/dev/null 2>&1; then
-    local sudo=""
-    [ "$(id -u)" -eq 0 ] || sudo="sudo"
-    printf 'Types: deb-src\nURIs: http://deb.debian.org/debian\nSuites: bookworm\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' \
-      | $sudo tee /etc/apt/sources.list.d/tamsa-qt-source.sources >/dev/null
-    $sudo apt-get update -qq
+    source_entry
+    if [ "$(id -u)" -eq 0 ]; then apt-get update -qq; else sudo apt-get update -qq; fi
   fi
   mkdir -p "$CACHE/src"
   (cd "$CACHE/src" && apt-get source -qq "qt6-base=$version")

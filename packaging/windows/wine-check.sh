@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Tries the Windows installer as a person would, under Wine on a 1366 x 768 screen with a
 # window manager: installs it silently into a new Wine prefix, starts the game from the
-# installed place, plays a Červené by keys to its standings (with the last trick and a hint on
-# the way), opens the score sheet and the chart, ends the
+# installed place, plays a Červené by keys to its standings (the last trick's window must open
+# and a hint must lift a card on the way), opens the score sheet and the chart, ends the
 # game with "Konec" (exit code 0), uninstalls it and checks that nothing is left. Screenshots
 # go to the folder named by TAMSA_WINE_OUT (a temporary folder by default).
 #
@@ -42,18 +42,37 @@ wine 'C:\Tamsa\Tamsa.exe' 2>"$OUT/game-stderr.txt" & GAME=$!
 window "Karetní hra Tamsa" 60 || fail "the board did not open"
 sleep 3
 shot board
+# Whether a hint lifted a card: the screen changed, and the top rows of what changed were bare
+# board before, so a card rose into them (a focus mark moving from card to card stays inside cards).
+lifted() {
+  local box w h x y
+  box=$(convert "$OUT/$1.png" "$OUT/$2.png" -compose difference -composite -colorspace gray -threshold 1% -format '%@' info:)
+  read -r w h x y < <(echo "$box" | tr 'x+' '  ')
+  [ "${w:-0}" -gt 20 ] && [ "${h:-0}" -gt 20 ] || return 1
+  [ "$(convert "$OUT/$1.png" -crop "${w}x4+${x}+${y}" +repage -unique-colors -format '%w' info:)" = 1 ]
+}
+
 # "Trénink", then "Červené" by its access key; a card laid with Return whenever one is asked
-# for, until the standings open.
+# for, until the standings open. From the fourth card on, the last trick (L) is asked for until
+# its window opens (it is offered once a trick has been taken), and then a hint (H) when the next
+# card is asked for: it must lift a card.
 xdotool key alt+t; sleep 1; xdotool key e; sleep 2
+trick="" hint=""
 for i in $(seq 60); do
   window "Stav po hře" 1 && break
   xdotool key Right Return
   [ "$i" = 3 ] && shot contract
-  if [ "$i" = 4 ]; then  # the last trick (L) and a hint (H) in the middle of the contract
-    xdotool key l; window "Poslední štych" 5 && { sleep 1; shot last-trick; xdotool key Escape; sleep 1; }
-    xdotool key h; sleep 1; shot hint
+  if [ "$i" -ge 4 ] && [ -z "$trick" ]; then
+    xdotool key l
+    window "Poslední štych" 3 && { trick=1; sleep 1; shot last-trick; xdotool key Escape; sleep 1; }
+  elif [ -n "$trick" ] && [ -z "$hint" ]; then
+    sleep 4; shot before-hint; xdotool key h; sleep 2; shot hint
+    lifted before-hint hint || fail "the hint lifted no card (see hint.png)"
+    hint=1
   fi
 done
+[ -n "$trick" ] || fail "the last trick's window did not open"
+[ -n "$hint" ] || fail "no hint was asked for before the contract ended"
 window "Stav po hře" 5 || fail "no standings after the contract"
 sleep 1; shot standings
 xdotool key Escape; sleep 1
