@@ -2,6 +2,7 @@
 
 #include "maturita_f.h"
 #include "plocha.h"
+#include "pohyb.h"
 #include "tabule.h"
 #include "zapis_f.h"
 
@@ -146,6 +147,7 @@ int ThinkingSlot(const THrac &p, int contract, int fallback)
 
 static void ClearTable()
 {
+    Form1->Pohyb1->Finish();
     for (int k = 0; k < 4; ++k) {
         TrickCards[k] = NoCard;
         TrickImages[k]->LoadPicture(CardResourceName(NoCard));
@@ -163,6 +165,7 @@ static void SetLastTrick(const TStych &trick)
 
 static void EndContract()
 {
+    Form1->Pohyb1->Finish();
     SetLastTrick(TStych());
     if (Form1->Tabule1->Where() == TTabule::UnderTable) Form1->SkryjTabuli();
     Form1->Vysledek1->hide();
@@ -200,6 +203,9 @@ void PlayTrickContract(int c)
         Players[winner]->Score += taken.points;
         ShowTaken();
         SetLastTrick(taken);
+        // At the end of the pause the trick slides to its taker.
+        QWidget *taker = Players[winner]->IsComputer ? static_cast<QWidget *>(Players[winner]->CountLabel) : Form1->Jmenovka0;
+        Form1->Pohyb1->Take({TrickImages, TrickImages + 4}, taker, PauseMs());
         WaitForTimer();
         ClearTable();
         if (ContractOver(c, PlayedCards))
@@ -271,7 +277,7 @@ void KvartyLead(THrac &p)
     }
     int slot = PickSlot(p.Weights);
     if (p.GetLevel() == Vysoka) slot = ThinkingSlot(p, Kvarty, slot);
-    TrickCards[0] = LayCard(p, slot, TrickImages[0]);
+    LayCard(p, slot, TrickImages[0]);
 }
 
 bool FindContinuation(TCard prev, int &seat, int &slot)
@@ -333,14 +339,7 @@ void TForm1::PlayKvarty()
                 int s, j;
                 if (!FindContinuation(TrickCards[k - 1], s, j))
                     break;  // the later positions cannot be filled either
-                THrac &q = *Players[s];
-                const TCard card = q.Hand[j];
-                TellCard(q.Name, card, TrickImages[k]);
-                TrickImages[k]->LoadPicture(CardResourceName(card));
-                TrickCards[k] = card;
-                PlayedCards[card] = true;
-                q.RemoveCard(j);
-                if (!q.IsComputer) HandImages[j]->LoadPicture(CardResourceName(NoCard));
+                LayCard(*Players[s], j, TrickImages[k]);
                 lastLayer = s;
             }
         }

@@ -2,6 +2,7 @@
 
 #include "hra.h"
 #include "plocha.h"
+#include "pohyb.h"
 
 #include <QLabel>
 
@@ -279,17 +280,22 @@ void ChooseCard(THrac &p, int contract)
     }
     int slot = PickSlot(p.Weights);
     if (p.GetLevel() == Vysoka) slot = ThinkingSlot(p, contract, slot);
-    TrickCards[p.Seat] = LayCard(p, slot, TrickImages[p.Seat]);
+    LayCard(p, slot, TrickImages[p.Seat]);
 }
 
-TCard LayCard(THrac &p, int slot, TImage *place)
+TCard LayCard(THrac &p, int slot, TImage *place, bool slide)
 {
     if (slot < 0)
         return NoCard;  // cannot happen: every hand asked for a card has an admissible one
     const TCard k = p.Hand[slot];
     TellCard(p.Name, k, place);
     place->LoadPicture(CardResourceName(k));
+    for (int s = 0; s < 4; ++s)
+        if (place == TrickImages[s]) TrickCards[s] = k;
     PlayedCards[k] = true;
     p.RemoveCard(slot);
+    QWidget *from = p.IsComputer ? static_cast<QWidget *>(p.CountLabel) : HandImages[slot];
+    if (!p.IsComputer) HandImages[slot]->LoadPicture(CardResourceName(NoCard));
+    if (slide) Form1->Pohyb1->Slide(place, from);
     return k;
 }

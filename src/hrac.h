@@ -61,9 +61,11 @@ void CerveneWeightsLevel1(THrac &p);
 void FilkyWeightsLevel1(THrac &p);
 void TrickWeights(THrac &p, int contract);
 
-// A computer lays the card of a hand slot onto a place: shown there, marked played and
-// taken out of the hand. Returns the card; NoCard for slot -1 (no card may be laid).
-TCard LayCard(THrac &p, int slot, class TImage *place);
+// A player lays the card of a hand slot onto a place (a table slot or a Desítky cell): told to a
+// screen reader, shown there (on the table also in TrickCards), marked played and taken out of
+// the hand; the board shows it sliding there from its player unless `slide` is false. Returns
+// the card; NoCard for slot -1 (no card may be laid).
+TCard LayCard(THrac &p, int slot, class TImage *place, bool slide = true);
 
 // One play of a trick contract: a computer lays at once, the human is asked.
 void ChooseCard(THrac &p, int contract);

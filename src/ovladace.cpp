@@ -198,16 +198,17 @@ void TImage::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const qreal dpr = devicePixelRatioF();
+    const QString name = veiled_ ? CardResourceName(NoCard) : name_;
     // A card that calls for a larger picture costs much to stretch at every paint, so it keeps
     // its stretched picture; a small one is stretched afresh, cheaply, and keeps nothing.
     if (CallsFor(Stretch(size(), dpr), 2)) {
-        const QString key = QStringLiteral("%1 %2x%3@%4").arg(name_).arg(width()).arg(height()).arg(dpr);
+        const QString key = QStringLiteral("%1 %2x%3@%4").arg(name).arg(width()).arg(height()).arg(dpr);
         if (key != faceKey_) {
             QImage img(size() * dpr, QImage::Format_ARGB32_Premultiplied);
             img.setDevicePixelRatio(dpr);
             img.fill(Qt::transparent);
             QPainter p(&img);
-            PaintPicture(p, name_, size(), dpr);
+            PaintPicture(p, name, size(), dpr);
             p.end();
             face_ = QPixmap::fromImage(img);
             faceKey_ = key;
@@ -216,9 +217,9 @@ void TImage::paintEvent(QPaintEvent *)
     } else {
         face_ = QPixmap();
         faceKey_.clear();
-        PaintPicture(painter, name_, size(), dpr);
+        PaintPicture(painter, name, size(), dpr);
     }
-    if (name_ == QLatin1String("PRAZDNE"))
+    if (name == QLatin1String("PRAZDNE"))
         return;
     // Cards have rounded corners: outside the card's outline the board's own colour is
     // painted over the picture, so the corners look the same at every scale.
@@ -271,6 +272,13 @@ bool TImage::event(QEvent *e)
         }
     }
     return QWidget::event(e);
+}
+
+void TImage::SetVeiled(bool veiled)
+{
+    if (veiled_ == veiled) return;
+    veiled_ = veiled;
+    update();
 }
 
 void TImage::SetDimmed(bool dimmed)

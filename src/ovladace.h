@@ -28,6 +28,8 @@ public:
     QString PictureName() const { return name_; }
     // A dimmed picture lies under a translucent veil of the board's colour.
     void SetDimmed(bool dimmed);
+    // A veiled place looks empty, while its card is drawn on the way to it or from it.
+    void SetVeiled(bool veiled);
     // A mouse press anywhere on the board takes the focus mark away until a key is used.
     static void MouseUsed();
     // Until the image loses the focus, a screen reader hears the news before its picture.
@@ -51,6 +53,7 @@ private:
     QString name_;
     bool pressed_ = false;
     bool dimmed_ = false;
+    bool veiled_ = false;
     QPixmap face_;     // the finished face of a large card, for its picture and size
     QString faceKey_;
 };

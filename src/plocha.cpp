@@ -5,6 +5,7 @@
 #include "napoveda_f.h"
 #include "nastaveni_f.h"
 #include "o_programu_f.h"
+#include "pohyb.h"
 #include "pravidla_f.h"
 #include "prubeh_f.h"
 #include "stych_f.h"
@@ -128,6 +129,7 @@ TForm1::TForm1()
     Tabule1 = new TTabule(Klient);
     Tabule1->setFont(SansFont(15));
     Znacka1 = new TZnacka(Klient);
+    Pohyb1 = new TPohyb(Klient);
     Next_but = new QPushButton(QStringLiteral("Další hráč"), Klient);
     Next_but->setObjectName(QStringLiteral("Next_but"));
     Next_but->setGeometry(16, 309, 65, 27);
@@ -184,6 +186,9 @@ TForm1::TForm1()
     Napoveda1->addSeparator();
     OhreTamsa1 = item(Napoveda1, "OhreTamsa1", QStringLiteral("O &hře Tamsa"), &TForm1::OhreTamsa1Click);
     Oprogramu1 = item(Napoveda1, "Oprogramu1", QStringLiteral("O &programu"), &TForm1::Oprogramu1Click);
+
+    // A menu opened, like the hint or the end, ends the cards' motion at once.
+    for (QMenu *m : {Hra1, Zobrazit1, Trenink1, Napoveda1}) connect(m, &QMenu::aboutToShow, Pohyb1, &TPohyb::Finish);
 
     FormCreate();
     FormActivate();
@@ -454,6 +459,7 @@ void TForm1::Poradit1Click()
     if (!Asked || !Poradit1->isEnabled())
         return;
     Poradit1->setEnabled(false);  // one hint at a time
+    Pohyb1->Finish();
     RunCommand([this] {
         const TCard move = Hint(*Asked, AskedContract);
         if (HumanMoved || !Asked)
@@ -503,27 +509,16 @@ void TForm1::KartaDblClick(TImage *sender)
     for (int i = 0; i < 8; ++i) {
         if (sender == HandImages[i] && p.Hand[i] != NoCard) {
             const TCard c = p.Hand[i];
-            TellCard(p.Name, c, mode == ContractName(Kvarty) ? TrickImages[0] : mode == ContractName(Desitky) ? LayoutImages[c] : TrickImages[h]);
-            if (mode == ContractName(Kvarty)) {
-                TrickCards[0] = c;
-                TrickImages[0]->CopyPicture(sender);
-            } else if (mode == ContractName(Desitky)) {
+            if (mode == ContractName(Desitky))
                 for (THrac *q : Players)
                     if (q->OnMove) q->PlayedThisTurn = true;
-                LayoutImages[c]->CopyPicture(sender);
-            } else {
-                TrickImages[h]->CopyPicture(sender);
-                TrickCards[h] = c;
-            }
-            PlayedCards[c] = true;
-            p.Hand[i] = NoCard;
-            --p.CardCount;
+            // The player's own card is on its place at once.
+            LayCard(p, i, mode == ContractName(Kvarty) ? TrickImages[0] : mode == ContractName(Desitky) ? LayoutImages[c] : TrickImages[h], false);
         }
         HandImages[i]->setEnabled(false);
     }
     SelectedImage = nullptr;
     FormResize();
-    sender->LoadPicture(CardResourceName(NoCard));
     HumanMoved = true;
 }
 
@@ -594,6 +589,7 @@ QString PanelText(int panel) { return Form1->StatusBar1->Text(panel); }
 
 void DealCards()
 {
+    Form1->Pohyb1->Finish();
     SelectedImage = nullptr;
     Form1->FormResize();
     for (THrac *p : Players) p->ResetHand();
@@ -630,12 +626,13 @@ void StartContract(int contract)
     }
 }
 
+int PauseMs() { return PauseOverrideMs >= 0 ? PauseOverrideMs : nastaveni_form->TrackBar1->value() * 500; }
+
 void WaitForTimer()
 {
     TellAtPause();
     TimerElapsed = false;
-    const int ms = PauseOverrideMs >= 0 ? PauseOverrideMs : nastaveni_form->TrackBar1->value() * 500;
-    Form1->Timer1->setInterval(ms);
+    Form1->Timer1->setInterval(PauseMs());
     Form1->Timer1->start();
     WaitUntil(TimerElapsed);
     // A contract's aim stays over the table for its first pause.
@@ -669,6 +666,7 @@ void RequestQuit()
         return;
     Quitting = true;
     Form1->Timer1->stop();
+    Form1->Pohyb1->Finish();
     // Modal windows end their own loops when they close.
     for (QWidget *w : QApplication::topLevelWidgets())
         if (w != Form1 && w->isVisible())

@@ -14,6 +14,7 @@ class QDialog;
 class QMenu;
 class QPushButton;
 class QTimer;
+class TPohyb;
 class TTabule;
 class TZnacka;
 
@@ -37,6 +38,8 @@ public:
     QLabel *Vysledek1;
     // The hint's mark on "Další hráč".
     TZnacka *Znacka1;
+    // The cards in motion.
+    TPohyb *Pohyb1;
     QTimer *Timer1;
     QMenu *Hra1, *Zobrazit1, *Trenink1, *Napoveda1;
     QAction *Start1, *Nastaveni1, *Konec1, *Stav1, *Zapis1, *PosledniStych1, *Prubeh1;
@@ -120,6 +123,8 @@ void SeedRandom(unsigned seed);
 void DealCards();
 void StartContract(int contract);
 void WaitForTimer();
+// The length of the pause in ms, as it is now set.
+int PauseMs();
 void PlayTrainingContract(int contract);
 // Waits for the human's move in the contract played; meanwhile a hint may be asked for.
 void AwaitHumanMove(THrac &p, int contract);

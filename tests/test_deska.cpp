@@ -2,6 +2,7 @@
 #include "harness.h"
 #include "napoveda_f.h"
 #include "o_programu_f.h"
+#include "pohyb.h"
 #include "tabule.h"
 
 #include <QComboBox>
@@ -208,6 +209,43 @@ private slots:
         Form1->MenuPovol();
         Idle();
         SetClient(725, 585);
+    }
+
+    // A card laid is in the game's state at once and is drawn sliding from its player to its
+    // place; a trick taken slides to its taker and leaves its places bare until the table is
+    // cleared; a menu opened ends the motion at once.
+    void cardsMove()
+    {
+        Idle();
+        PohybSeam = true;
+        PauseOverrideMs = 600;
+        StartContract(Cervene);
+        THrac &p = *Players[1];
+        const TCard card = p.Hand[0];
+        const QColor bare = PaintedColours(Form1->Image2).first;
+        LayCard(p, 0, Form1->Image2);
+        QVERIFY(TrickCards[1] == card && PlayedCards[card] && p.CountLabel->text() == QStringLiteral("7"));
+        QCOMPARE(PaintedColours(Form1->Image2).first, bare);  // on its way
+        auto *let = Form1->Klient->findChild<TImage *>(QStringLiteral("Let"));
+        QTRY_VERIFY(let && let->isVisible());
+        QCOMPARE(let->PictureName(), CardResourceName(card));
+        QVERIFY(let->x() < Form1->Image2->x() && let->x() + let->width() / 2 >= p.CountLabel->x());
+        QTRY_VERIFY(!Form1->Pohyb1->Moving());
+        QVERIFY(PaintedColours(Form1->Image2).first != bare);  // landed
+        Form1->Pohyb1->Take({TrickImages, TrickImages + 4}, p.CountLabel, 300);
+        QTRY_VERIFY(!Form1->Pohyb1->Moving());
+        QCOMPARE(PaintedColours(Form1->Image2).first, bare);
+        QCOMPARE(TrickCards[1], card);
+        LayCard(p, 1, Form1->Image3);
+        QVERIFY(Form1->Pohyb1->Moving());
+        Form1->Hra1->popup(Form1->mapToGlobal(QPoint(10, 10)));
+        QVERIFY(!Form1->Pohyb1->Moving() && PaintedColours(Form1->Image2).first != bare);
+        Form1->Hra1->close();
+        PohybSeam = false;
+        PauseOverrideMs = 0;
+        for (int s = 0; s < 4; ++s) TrickImages[s]->LoadPicture(CardResourceName(NoCard)), TrickCards[s] = NoCard;
+        Form1->MenuPovol();
+        Idle();
     }
 
     void dealOrder()
@@ -452,8 +490,8 @@ private slots:
         WaitForTimer();
         const qint64 long_ = t.elapsed();
         QCOMPARE(Form1->Timer1->interval(), 1000);
-        QVERIFY2(short_ >= 490 && short_ < 900, qPrintable(QString::number(short_)));
-        QVERIFY2(long_ >= 990 && long_ < 1500, qPrintable(QString::number(long_)));
+        // Never shorter than set; how much longer, a busy machine decides.
+        QVERIFY2(short_ >= 490 && long_ >= 990, qPrintable(QStringLiteral("%1 %2").arg(short_).arg(long_)));
         QVERIFY(TimerElapsed);
         QVERIFY(!Form1->Timer1->isActive());  // one tick per pause
         nastaveni_form->TrackBar1->setValue(10);

@@ -11,6 +11,8 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 
+#include <memory>
+
 namespace {
 // What a screen reader reads of a widget: its name and, if asked, that it has the focus.
 bool Reads(QWidget *w, const QString &name, bool focused = false)
@@ -271,26 +273,27 @@ private slots:
             QTest::keyClick(FocusIn(w), Qt::Key_Escape);
             QVERIFY(!w->isVisible());
         }
+        // A window the key did not close is closed later, so a fault fails rather than hangs.
+        const auto forced = std::make_shared<bool>(false);
+        auto closeLater = [forced](QWidget *w) {
+            QTimer::singleShot(2000, w, [w, forced] { if (w->isVisible()) *forced = true, w->close(); });
+        };
         for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
             QTimer::singleShot(0, [key] { QTest::keyClick(FocusIn(nastaveni_form), key); });
-            QTimer::singleShot(500, [] { nastaveni_form->close(); });  // a fault must not hang the suite
-            QElapsedTimer clock;
-            clock.start();
+            closeLater(nastaveni_form);
             Form1->Nastaveni1->trigger();
-            QVERIFY(clock.elapsed() < 400);
+            QVERIFY(!*forced);
         }
         // Standings: Escape closes, and the window tells the names with their totals.
         QString told;
-        QTimer::singleShot(0, [&told] {
+        QTimer::singleShot(0, [&] {
             QWidget *w = QApplication::activeModalWidget();
             told = w->accessibleDescription();
+            closeLater(w);
             QTest::keyClick(w, Qt::Key_Escape);
         });
-        QTimer::singleShot(500, [] { if (QWidget *w = QApplication::activeModalWidget()) w->close(); });
-        QElapsedTimer clock;
-        clock.start();
         Form1->Stav1->trigger();
-        QVERIFY(clock.elapsed() < 400);
+        QVERIFY(!*forced);
         QCOMPARE(told, QStringLiteral("%1 %2, %3 %4, %5 %6, %7 %8").arg(Players[0]->Name).arg(Players[0]->Score)
                            .arg(Players[1]->Name).arg(Players[1]->Score).arg(Players[2]->Name).arg(Players[2]->Score)
                            .arg(Players[3]->Name).arg(Players[3]->Score));

@@ -320,17 +320,19 @@ class TestKvartyDesitky : public QObject
     }
 
     // Plays Desítky on the given hands with pauses of the given length; returns its duration.
-    static qint64 PlayDesitkyOn(Watcher &w, const QList<QList<int>> &hands, int pauseMs = 2)
+    // Plays a Desítky on the given hands; returns how many pauses it made.
+    static int PlayDesitkyOn(Watcher &w, const QList<QList<int>> &hands, int pauseMs = 2)
     {
         w.scripted = true;
         Deal(Desitky, hands);
         w.Begin();
         PauseOverrideMs = pauseMs;
-        QElapsedTimer t;
-        t.start();
+        int pauses = 0;
+        const auto counted = QObject::connect(Form1->Timer1, &QTimer::timeout, [&pauses] { ++pauses; });
         Form1->PlayDesitky();
+        QObject::disconnect(counted);
         PauseOverrideMs = 2;
-        return t.elapsed();
+        return pauses;
     }
 
 private slots:
@@ -375,11 +377,11 @@ private slots:
         for (int level = 0; level < 2; ++level) {
             Watcher w(2);
             SetStrength(level);
-            const qint64 ms = PlayDesitkyOn(w, {{0, 1, 2, 8, 9, 10, 16, 17},
+            const int pauses = PlayDesitkyOn(w, {{0, 1, 2, 8, 9, 10, 16, 17},
                                                 {3, 4, 5, 6, 7, 11, 12, 13},
                                                 {14, 15, 18, 19, 20, 21, 22, 23},
                                                 {24, 25, 26, 27, 28, 29, 30, 31}}, 300);
-            QVERIFY2(ms < 900, qPrintable(QString::number(ms)));  // the two closing pauses only
+            QCOMPARE(pauses, 2);  // the two closing pauses only
             QCOMPARE(w.normalPauses, 0);
             QCOMPARE(w.prompts, 0);
             QCOMPARE(Gains(w), (QList<int>{9, 0, 8, 8}));  // the human passed at once
@@ -400,11 +402,11 @@ private slots:
                 onTurnAtPause = SeatOnMove();
             }
         };
-        const qint64 ms = PlayDesitkyOn(w, {{0, 1, 2, 6, 7, 8, 9, 10},
+        const int pauses = PlayDesitkyOn(w, {{0, 1, 2, 6, 7, 8, 9, 10},
                                             {3, 5, 16, 17, 18, 21, 22, 23},
                                             {4, 11, 12, 13, 14, 15, 19, 20},
                                             {24, 25, 26, 27, 28, 29, 30, 31}}, 300);
-        QVERIFY2(ms >= 880, qPrintable(QString::number(ms)));
+        QCOMPARE(pauses, 3);
         QCOMPARE(w.normalPauses, 1);
         QCOMPARE(gridAtPause, 1);
         QCOMPARE(onTurnAtPause, 2);
