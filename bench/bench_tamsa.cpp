@@ -9,6 +9,11 @@
 //   tamsa_bench engine-hidden N  the same with the board hidden, so nothing is painted
 //   tamsa_bench wait-human     starts "Červené" and leaves the human's card to nobody
 //   tamsa_bench wait-pause MS  starts "Červené" played by four computers, each pause MS long
+//   tamsa_bench play MS [still]  four computers play "Červené" again and again, each pause MS
+//                              long, the cards moving (or, with "still", not)
+//   tamsa_bench frames MS      four computers play one "Červené", each pause MS long; prints the
+//                              frames a second of the cards' motion: at the median gap between
+//                              two frames, at the 95th percentile gap, and the frames counted
 //   tamsa_bench growth N       every window shown N times and N contracts; resident sizes
 //   tamsa_bench memory         ends after the board's first paint; prints the peak resident size
 //   tamsa_bench repaint W H N  the board with a dealt hand and a full trick at a client area of
@@ -19,11 +24,13 @@
 #include "nastaveni_f.h"
 #include "o_programu_f.h"
 #include "plocha.h"
+#include "pohyb.h"
 #include "zapis_f.h"
 
 #include "bench_support.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -235,12 +242,48 @@ int main(int argc, char *argv[])
         });
         return app.exec();
     }
+    if (mode == "play" || mode == "frames") {
+        PauseOverrideMs = qMax(1, arg.toInt());
+        Players[0]->IsComputer = true;  // four computers: the pauses and the motion only
+        if (argc > 3 && QByteArray(argv[3]) == "still") PohybSeam = -1;
+        static std::vector<qint64> ticks;
+        static QElapsedTimer clock;
+        clock.start();
+        PohybFrameSeam = [] { ticks.push_back(clock.nsecsElapsed()); };
+        // The standings are closed as they show: nothing polls, so the CPU is the game's.
+        struct TZavira : QObject {
+            bool eventFilter(QObject *o, QEvent *e) override
+            {
+                if (e->type() == QEvent::Show && o->isWidgetType() && static_cast<QWidget *>(o)->isModal())
+                    QTimer::singleShot(0, static_cast<QWidget *>(o), &QWidget::close);
+                return false;
+            }
+        };
+        app.installEventFilter(new TZavira);
+        const bool once = mode == "frames";
+        QTimer::singleShot(0, [once] {
+            std::printf("playing\n");
+            std::fflush(stdout);
+            do Form1->Cerveny1->trigger();
+            while (!once);
+            // The gaps between the frames of one motion; a gap of 100 ms or more lies between two.
+            std::vector<qint64> gaps;
+            for (size_t i = 1; i < ticks.size(); ++i)
+                if (ticks[i] - ticks[i - 1] < 100000000) gaps.push_back(ticks[i] - ticks[i - 1]);
+            std::sort(gaps.begin(), gaps.end());
+            if (gaps.empty()) std::printf("no motion\n");
+            else std::printf("%.1f %.1f %zu\n", 1e9 / gaps[gaps.size() / 2], 1e9 / gaps[gaps.size() * 95 / 100], ticks.size());
+            std::fflush(stdout);
+            std::_Exit(0);
+        });
+        return app.exec();
+    }
     if (mode == "growth") {
         PauseOverrideMs = 0;
         SeedRandom(99);
         Wait(0);
         return Growth(qMax(4, arg.toInt()));
     }
-    std::fprintf(stderr, "usage: %s startup T0_NS | match | engine N | wait-human | wait-pause MS | growth N\n", argv[0]);
+    std::fprintf(stderr, "usage: %s startup T0_NS | match | engine N | wait-human | wait-pause MS | play MS [still] | frames MS | growth N\n", argv[0]);
     return 2;
 }

@@ -93,6 +93,10 @@ waiting_cpu() {  # args: word the program prints when the state begins, then its
 }
 CPU_HUMAN=$(waiting_cpu waiting wait-human)
 CPU_PAUSE=$(waiting_cpu pausing wait-pause 6000)
+# Play at the usual pause, the cards moving and still; the frames of their motion.
+CPU_PLAY=$(waiting_cpu playing play 1500)
+CPU_STILL=$(waiting_cpu playing play 1500 still)
+FRAMES=$("$BENCH" frames 1500)
 
 # Engine speed: whole matches with instant pauses, without a display.
 ENGINE=$(QT_QPA_PLATFORM=offscreen "$BENCH" engine "$MATCHES")
@@ -112,6 +116,9 @@ echo "| full repaint of the board at 3840 × 2160 (offscreen; median of 7 runs, 
 echo "| full repaint at the starting size, 725 × 585 (the same) | ${RPS_MED} ms (${RPS_LO}–${RPS_HI}) | | | |"
 echo "| CPU while waiting 5 s for the human's card | ${CPU_HUMAN} | | | under 1 % |"
 echo "| CPU during a 5 s pause between moves | ${CPU_PAUSE} | | | under 1 % |"
+echo "| CPU over 5 s of play by four computers, pauses of 1.5 s, the cards moving | ${CPU_PLAY} | | | |"
+echo "| the same, the cards still | ${CPU_STILL} | | | |"
+echo "| frames a second while cards move: at the median gap, at the 95th percentile gap; frames | ${FRAMES} | | | 60 |"
 echo "| whole matches per second, no pauses, scripted human, board painted (offscreen) | ${ENGINE} | | | |"
 echo "| the same with the board hidden (engine alone, nothing painted) | ${ENGINE_HIDDEN} | | | |"
 echo

@@ -239,7 +239,7 @@ void TellContract(int round, const QString &aim)
 {
     Pending.clear();
     Place = nullptr;
-    Tell(round >= 0 ? InRound(round, aim) : aim, nullptr);
+    if (!aim.isEmpty()) Tell(round >= 0 ? InRound(round, aim) : aim, nullptr);
 }
 
 void TellChosen(const QString &aim) { Tell(aim, nullptr); }

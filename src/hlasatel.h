@@ -34,10 +34,10 @@ void SetUpScreenReader(QWidget *table, std::function<TStul()> source);
 // Whether a screen reader listens to the program.
 bool ScreenReaderListens();
 
-// What the game tells: a contract starts with its aim (round 0..3 of a match, -1 outside one), a
-// Maturita's contract is chosen, a card is laid, a trick taken, a player passes, the turn goes to
-// a computer, a contract's result or a match's end is shown; `where` is the place on the board
-// where it shows.
+// What the game tells: a contract starts with its aim (round 0..3 of a match, -1 outside one;
+// none for a Maturita, whose aim is told as its contract is chosen), a card is laid, a trick
+// taken, a player passes, the turn goes to a computer, a contract's result or a match's end is
+// shown; `where` is the place on the board where it shows.
 void TellContract(int round, const QString &aim);
 void TellChosen(const QString &aim);
 void TellCard(const QString &player, TCard card, QWidget *where);

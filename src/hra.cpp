@@ -511,7 +511,7 @@ static void PlayChosen(int contract, int chooser, int attempt)
 {
     const QString aim = MaturitaAim(attempt, Players[chooser]->Name, contract);
     Form1->UkazCil(aim);
-    TellChosen(aim);
+    TellChosen(MatchRound >= 0 ? InRound(MatchRound, aim) : aim);
     if (contract == Kvarty) {
         SetPanel(1, ContractName(Kvarty));
         Form1->PlayKvarty();

@@ -612,7 +612,7 @@ void StartContract(int contract)
 {
     SetPanel(1, ContractName(contract));
     // A Maturita's aim is told once its contract is chosen.
-    TellContract(MatchRound, contract == Maturita ? ContractName(Maturita) : ContractAim(contract));
+    TellContract(MatchRound, contract == Maturita ? QString() : ContractAim(contract));
     if (contract == Maturita)
         Form1->SkryjTabuli();
     else

@@ -11,7 +11,8 @@
 #include <QStyle>
 #include <QVariantAnimation>
 
-bool PohybSeam = false;
+int PohybSeam = 0;
+std::function<void()> PohybFrameSeam;
 
 namespace {
 QElapsedTimer &Clock()
@@ -38,7 +39,7 @@ TPohyb::TPohyb(QWidget *board) : QObject(board), board_(board) {}
 
 bool TPohyb::On() const
 {
-    if (PohybSeam) return true;
+    if (PohybSeam) return PohybSeam > 0;
     return QGuiApplication::platformName() != QLatin1String("offscreen") && PauseMs() > 0 &&
            board_->style()->styleHint(QStyle::SH_Widget_Animation_Duration, nullptr, board_) > 0;
 }
@@ -98,7 +99,7 @@ void TPohyb::Start(TLet *let, int delay, int duration)
             if (auto *count = qobject_cast<QLabel *>(let->from.data())) count->raise();
         }
         let->card->setGeometry(Between(from, to, v.toReal()).toRect());
-        ++frames_;
+        if (PohybFrameSeam && Clock().elapsed() != std::exchange(lastFrame_, Clock().elapsed())) PohybFrameSeam();
     });
     auto *group = new QSequentialAnimationGroup(this);
     if (delay > 0) group->addPause(delay);

@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
+
 class QAbstractAnimation;
 class QWidget;
 class TImage;
@@ -25,8 +27,6 @@ public:
     // Whether cards move: not offscreen, not without a pause, not where the desktop's style has
     // turned its animations off.
     bool On() const;
-    // Frames drawn since the program started, for the benchmarks.
-    qint64 Frames() const { return frames_; }
 
 private:
     struct TLet {
@@ -42,8 +42,10 @@ private:
     QList<TLet *> flights_;
     QList<QPointer<TImage>> bare_;  // the places of a trick taken, bare until the table is cleared
     qint64 nextStart_ = 0;  // when the next card laid may start, on the clock below
-    qint64 frames_ = 0;
+    qint64 lastFrame_ = -1;
 };
 
-// Test seam: where set, cards move also offscreen.
-extern bool PohybSeam;
+// Test and benchmark seams: 1 moves the cards also offscreen, -1 never; told of every frame
+// drawn of a motion (once for all the cards moving in it).
+extern int PohybSeam;
+extern std::function<void()> PohybFrameSeam;

@@ -217,7 +217,7 @@ private slots:
     void cardsMove()
     {
         Idle();
-        PohybSeam = true;
+        PohybSeam = 1;
         PauseOverrideMs = 600;
         StartContract(Cervene);
         THrac &p = *Players[1];
@@ -241,7 +241,7 @@ private slots:
         Form1->Hra1->popup(Form1->mapToGlobal(QPoint(10, 10)));
         QVERIFY(!Form1->Pohyb1->Moving() && PaintedColours(Form1->Image2).first != bare);
         Form1->Hra1->close();
-        PohybSeam = false;
+        PohybSeam = 0;
         PauseOverrideMs = 0;
         for (int s = 0; s < 4; ++s) TrickImages[s]->LoadPicture(CardResourceName(NoCard)), TrickCards[s] = NoCard;
         Form1->MenuPovol();
