@@ -294,7 +294,7 @@ void TForm1::FormResize()
     Jmenovka3->move(w - side - qMax(2, X(8)), StaticText3->y() + StaticText3->height() + 4);
     Jmenovka0->move(w - side - qMax(2, X(8)), Y(439) - Jmenovka0->height() - 2);
     Vysledek1->setGeometry(qMax(2, X(8)), 2, StaticText2->x() - qMax(2, X(8)) - 8, Vysledek1->heightForWidth(StaticText2->x()));
-    Tabule1->Place(w, Tabule1->Where() == TTabule::UnderTable ? Y(350) : Y(60), Y(436));
+    if (!Tabule1->isHidden()) Tabule1->Place(w, Tabule1->Where() == TTabule::UnderTable ? Y(350) : Y(60), Y(436));
     if (Znacka1->isVisible()) Znacka1->Mark(Next_but);
     StatusBar1->setGeometry(0, above, w, 33);
     StatusBar1->raise();
