@@ -69,6 +69,12 @@ elif [ "$CONTRACT" = z ]; then
   for k in Right Down ctrl+End; do sleep 2; xdotool key $k; done
   sleep 1.5
   echo "Stav po hře" >> "$OUT/bus.txt"  # nothing more to do
+elif [ "$CONTRACT" = r ]; then
+  # The rules: down the headings, then into the text at the one chosen, line by line.
+  choose alt+n Pravidla "window .*Pravidla hry Tamsa"
+  for k in Down Down Down Tab Down Down Down; do sleep 1.5; xdotool key $k; done
+  sleep 1.5; xdotool key Escape; sleep 1
+  echo "Stav po hře" >> "$OUT/bus.txt"  # nothing more to do
 elif [ "$CONTRACT" = s ]; then
   # The settings, every control by Tab.
   choose alt+h Nastavení "window .*Nastavení"

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Runs the real screen reader, Orca, headless while a contract is played with the keyboard
 # alone, and prints what Orca said, one utterance a line.
-#   scripts/orca.sh [e|p|k|d|m|s|z] Červené (p: with a menu walked by keys while the computers
+#   scripts/orca.sh [e|p|k|d|m|s|z|r] Červené (p: with a menu walked by keys while the computers
 #                               play), Kvarty or Desítky from "Trénink", a whole match
 #                               (Hra → Start; the Maturita chooser answered with Down, Return),
-#                               the settings window walked by Tab, or the score sheet by arrows;
+#                               the settings window walked by Tab, the score sheet by arrows, or
+#                               the rules (F1) by their headings and into the text;
 #                               in k and d the first card is the hint's (H), in p the last trick
 #                               (L) is opened at the third card and the chart (G) at the end
 # TAMSA_ORCA_VYSOKA=1 sets the three computers to "vysoká" first, in the settings walked by keys.
