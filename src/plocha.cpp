@@ -286,14 +286,16 @@ void TForm1::FormResize()
     StaticText2->move(X(387), Y(0));
     StaticText3->move(X(763), Y(152));
     // The seats' names: under the side counts, beside the top one, over the right of the hand.
-    const int side = qMax(X(140), 90);
+    const int side = qMax(X(140), 90), edge = qMax(2, X(8));
     for (QLabel *l : {Jmenovka0, Jmenovka1, Jmenovka2, Jmenovka3}) l->resize(side, l->heightForWidth(side));
-    Jmenovka1->move(qMax(2, X(8)), StaticText1->y() + StaticText1->height() + 4);
+    Jmenovka1->move(edge, StaticText1->y() + StaticText1->height() + 4);
     Jmenovka2->resize(X(200), Jmenovka2->height());
     Jmenovka2->move(StaticText2->x() + StaticText2->width() + 10, StaticText2->y() + 2);
-    Jmenovka3->move(w - side - qMax(2, X(8)), StaticText3->y() + StaticText3->height() + 4);
-    Jmenovka0->move(w - side - qMax(2, X(8)), Y(439) - Jmenovka0->height() - 2);
-    Vysledek1->setGeometry(qMax(2, X(8)), 2, StaticText2->x() - qMax(2, X(8)) - 8, Vysledek1->heightForWidth(StaticText2->x()));
+    Jmenovka3->move(w - side - edge, StaticText3->y() + StaticText3->height() + 4);
+    Jmenovka0->move(w - side - edge, Y(439) - Jmenovka0->height() - 2);
+    // The last result in the top left corner, up to the top count.
+    const int line = StaticText2->x() - edge - 8;
+    Vysledek1->setGeometry(edge, 2, line, Vysledek1->heightForWidth(line));
     if (!Tabule1->isHidden()) Tabule1->Place(w, Tabule1->Where() == TTabule::UnderTable ? Y(350) : Y(60), Y(436));
     if (Znacka1->isVisible()) Znacka1->Mark(Next_but);
     StatusBar1->setGeometry(0, above, w, 33);
