@@ -46,7 +46,7 @@ shot board
 # board before, so a card rose into them (a focus mark moving from card to card stays inside cards).
 lifted() {
   local box w h x y
-  box=$(convert "$OUT/$1.png" "$OUT/$2.png" -compose difference -composite -colorspace gray -threshold 1% -format '%@' info:)
+  box=$(convert "$OUT/$1.png" "$OUT/$2.png" -compose difference -composite -colorspace gray -threshold 1% -format '%@' info: 2>/dev/null)
   read -r w h x y < <(echo "$box" | tr 'x+' '  ')
   [ "${w:-0}" -gt 20 ] && [ "${h:-0}" -gt 20 ] || return 1
   [ "$(convert "$OUT/$1.png" -crop "${w}x4+${x}+${y}" +repage -unique-colors -format '%w' info:)" = 1 ]
