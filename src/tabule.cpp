@@ -157,7 +157,7 @@ void TTabule::paintEvent(QPaintEvent *e)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     QColor plate = palette().color(QPalette::Base);
-    plate.setAlpha(238);
+    plate.setAlpha(250);
     p.setPen(QPen(palette().color(QPalette::Mid), 1));
     p.setBrush(plate);
     p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 7, 7);
