@@ -2,6 +2,7 @@
 // come from the sharper picture, texts read on any palette. Five offscreen screens: a 1366 x 768
 // laptop, 1920 x 1080 at 150 % and 200 % right of it, one left of it and one above it.
 #include "harness.h"
+#include "pravidla_f.h"
 #include "napoveda_f.h"
 #include "o_programu_f.h"
 
@@ -103,6 +104,10 @@ private slots:
             QVERIFY2(QRect(Zapis_form->mapToGlobal(QPoint()), Zapis_form->size()).contains(last) && free.contains(last), name);
             QCOMPARE(Zapis_form->height() < 674, free.height() < 674 + FrameMargins().top() + FrameMargins().bottom());  // scrolls only where it must
             Zapis_form->hide();
+            ShowRules();  // the rules, larger than the other windows, fit too
+            QVERIFY(QTest::qWaitForWindowExposed(Pravidla_form));
+            QVERIFY2(free.contains(Pravidla_form->windowHandle()->frameGeometry()), name);
+            Pravidla_form->hide();
         }
         PanelSeam = QMargins();
         ShowOn(Form1, Screen("laptop"), QPoint(241, 324));
