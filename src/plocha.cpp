@@ -286,17 +286,23 @@ void TForm1::FormResize()
     StaticText2->move(X(387), Y(0));
     StaticText3->move(X(763), Y(152));
     // The seats' names: under the side counts, beside the top one, over the right of the hand.
+    // Each as wide as its text, up to a side column's width.
     const int side = qMax(X(140), 90), edge = qMax(2, X(8));
-    for (QLabel *l : {Jmenovka0, Jmenovka1, Jmenovka2, Jmenovka3}) l->resize(side, l->heightForWidth(side));
+    for (QLabel *l : {Jmenovka0, Jmenovka1, Jmenovka2, Jmenovka3}) {
+        const int wide = qMin(l->sizeHint().width(), l == Jmenovka2 ? X(200) : side);
+        l->resize(wide, l->heightForWidth(wide));
+    }
     Jmenovka1->move(edge, StaticText1->y() + StaticText1->height() + 4);
-    Jmenovka2->resize(X(200), Jmenovka2->height());
     Jmenovka2->move(StaticText2->x() + StaticText2->width() + 10, StaticText2->y() + 2);
-    Jmenovka3->move(w - side - edge, StaticText3->y() + StaticText3->height() + 4);
-    Jmenovka0->move(w - side - edge, Y(439) - Jmenovka0->height() - 2);
+    Jmenovka3->move(w - Jmenovka3->width() - edge, StaticText3->y() + StaticText3->height() + 4);
+    Jmenovka0->move(w - Jmenovka0->width() - edge, Y(439) - Jmenovka0->height() - 2);
     // The last result in the top left corner, up to the top count.
     const int line = StaticText2->x() - edge - 8;
     Vysledek1->setGeometry(edge, 2, line, Vysledek1->heightForWidth(line));
-    if (!Tabule1->isHidden()) Tabule1->Place(w, Tabule1->Where() == TTabule::UnderTable ? Y(350) : Y(60), Y(436));
+    // The plate keeps clear of "Další hráč" and of the name over the hand, on both sides alike.
+    const int clear = qMax(w - Jmenovka0->x(), Next_but->x() + Next_but->width());
+    if (!Tabule1->isHidden())
+        Tabule1->Place(w, w - 2 * (clear + 6), Tabule1->Where() == TTabule::UnderTable ? Y(350) : Y(60), Y(436));
     if (Znacka1->isVisible()) Znacka1->Mark(Next_but);
     StatusBar1->setGeometry(0, above, w, 33);
     StatusBar1->raise();

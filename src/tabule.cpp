@@ -135,15 +135,21 @@ void TTabule::Show(const QString &rich, TMisto where, const QString &spoken)
     raise();
 }
 
-void TTabule::Place(int width, int top, int bottom)
+void TTabule::Place(int width, int room, int top, int bottom)
 {
-    // As wide as its text in one line, at most four fifths of the board; as tall as the text
-    // wrapped to that width.
+    // As wide as its text in one line, within `room` in the middle of the board; where the line
+    // is longer, in a smaller type (down to 12 pixels) before it wraps.
     QTextDocument doc;
-    doc.setDefaultFont(font());
     doc.setHtml(text());
     const QMargins m = contentsMargins();
-    const int w = qMin(width * 4 / 5, qCeil(doc.idealWidth()) + m.left() + m.right() + 2);
+    QFont type = font();
+    for (int px = basePx_; px >= 12; --px) {
+        type.setPixelSize(px);
+        doc.setDefaultFont(type);
+        if (doc.idealWidth() + m.left() + m.right() + 2 <= room) break;
+    }
+    if (type != font()) setFont(type);
+    const int w = qMin(room, qCeil(doc.idealWidth()) + m.left() + m.right() + 2);
     doc.setTextWidth(w - m.left() - m.right());
     const int h = qMin(bottom - top, qCeil(doc.size().height()) + m.top() + m.bottom());
     // Under the table it stands on the hand, so that in Desítky it leaves the indices of the

@@ -39,9 +39,9 @@ public:
     explicit TTabule(QWidget *parent);
     // Shows rich text at a place of the table; `spoken` is its name for a screen reader.
     void Show(const QString &rich, TMisto where, const QString &spoken);
-    // Lays the plate out again for the board's size: at the foot of the band from top to bottom
-    // (under the table), or in its middle.
-    void Place(int width, int top, int bottom);
+    // Lays the plate out again for a board `width` wide, at most `room` wide in its middle: at
+    // the foot of the band from top to bottom (under the table), or in the band's middle.
+    void Place(int width, int room, int top, int bottom);
     TMisto Where() const { return where_; }
 
 protected:
@@ -49,6 +49,7 @@ protected:
 
 private:
     TMisto where_ = Middle;
+    int basePx_ = 15;
 };
 
 // The rich text of a result over the table: its title, then each player's points and total.

@@ -193,7 +193,7 @@ private slots:
         QVERIFY(Form1->Jmenovka2->text().contains(QStringLiteral("Zdena &lt;b&gt;")));
         QVERIFY(Form1->Jmenovka2->accessibleName().startsWith(QStringLiteral("Zdena <b>, v této hře ")));
         nastaveni_form->Jmeno2->setText(QStringLiteral("Počítač2"));
-        StartContract(Filky);
+        StartContract(Desitky);  // the longest aim
         for (QSize size : {QSize(725, 585), QSize(560, 480), QSize(1400, 1000)}) {
             SetClient(size.width(), size.height());
             QList<QWidget *> apart = {Form1->StaticText1, Form1->StaticText2, Form1->StaticText3, Form1->StatusBar1, Form1->Tabule1};
@@ -202,7 +202,7 @@ private slots:
             for (QLabel *l : {Form1->Jmenovka0, Form1->Jmenovka1, Form1->Jmenovka2, Form1->Jmenovka3})
                 for (QWidget *w : apart) QVERIFY2(!l->geometry().intersects(w->geometry()), qPrintable(l->objectName() + ' ' + w->objectName()));
             for (TImage *im : TrickImages) QVERIFY(!Form1->Tabule1->geometry().intersects(im->geometry()));
-            QVERIFY(Form1->Tabule1->isVisible() && Form1->Tabule1->accessibleName() == ContractAim(Filky));
+            QVERIFY(Form1->Tabule1->isVisible() && Form1->Tabule1->accessibleName() == ContractAim(Desitky));
         }
         WaitForTimer();
         QVERIFY(!Form1->Tabule1->isVisible());
