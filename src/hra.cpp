@@ -590,15 +590,16 @@ void TForm1::Maturita1Click()
 // deal waits a pause for it, except after the last, which the match's end follows.
 static void ShowRecorded(TZapis_form &sheet, int round, int slot, const QString &what, int failed, bool last)
 {
-    TVysledek r;
-    std::copy(sheet.LastTotals, sheet.LastTotals + 4, r.taken);
+    int before[4];
+    std::copy(sheet.LastTotals, sheet.LastTotals + 4, before);
     sheet.RecordScores(round, slot);
+    TVysledek r;
     r.title = InRound(round, what);
     r.failed = failed;
     for (int s = 0; s < 4; ++s) {
         r.names[s] = Players[s]->Name;
         r.totals[s] = sheet.LastTotals[s];
-        r.taken[s] = r.totals[s] - r.taken[s];
+        r.taken[s] = r.totals[s] - before[s];
     }
     Form1->UkazVysledek(ResultTable(r), ResultLine(r), ResultWords(r));
     if (!last) WaitForTimer();
@@ -608,16 +609,8 @@ static void ShowRecorded(TZapis_form &sheet, int round, int slot, const QString 
 static void ShowMatchEnd(const int totals[4])
 {
     QString names[4];
-    QStringList places;
-    int place[4];
-    FinalPlaces(totals, place);
     for (int s = 0; s < 4; ++s) names[s] = Players[s]->Name;
-    for (int p = 1; p <= 4; ++p)
-        for (int s = 0; s < 4; ++s)
-            if (place[s] == p) places << QStringLiteral("%1. %2 %3").arg(p).arg(names[s]).arg(totals[s]);
-    Form1->UkazVysledek(MatchEndTable(names, totals), QString(),
-                        QStringLiteral("Konec zápasu. %1 Pořadí: %2. Průběh ukáže klávesa G.")
-                            .arg(WinnerWords(names, totals), places.join(QStringLiteral(", "))));
+    Form1->UkazVysledek(MatchEndTable(names, totals), QString(), MatchEndWords(names, totals));
     WaitForTimer();
 }
 

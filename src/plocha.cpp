@@ -462,6 +462,13 @@ void AwaitHumanMove(THrac &p, int contract)
     WaitUntil(HumanMoved);
 }
 
+// The lifted card, if any, goes back into the hand's row.
+static void LowerLifted()
+{
+    if (SelectedImage) SelectedImage->move(SelectedImage->x(), SelectedImage->y() + 10);
+    SelectedImage = nullptr;
+}
+
 void TForm1::Poradit1Click()
 {
     if (!Asked || !Poradit1->isEnabled())
@@ -477,10 +484,7 @@ void TForm1::Poradit1Click()
         if (move == KonecTahu && Next_but->isVisible() && Next_but->isEnabled()) {
             target = Next_but;
             // Seen as a lifted card is: the lifted card goes down, the button is ringed.
-            if (SelectedImage) {
-                SelectedImage->move(SelectedImage->x(), SelectedImage->y() + 10);
-                SelectedImage = nullptr;
-            }
+            LowerLifted();
             Znacka1->Mark(Next_but);
         }
         for (int i = 0; i < 8; ++i)
@@ -503,8 +507,7 @@ static int HumanSeat()
 void TForm1::KartaClick(TImage *sender)
 {
     Znacka1->Mark(nullptr);
-    if (SelectedImage)
-        SelectedImage->move(SelectedImage->x(), SelectedImage->y() + 10);
+    LowerLifted();
     SelectedImage = sender;
     sender->move(sender->x(), sender->y() - 10);
 }

@@ -8,6 +8,8 @@
 #include <QTextDocument>
 #include <QtMath>
 
+#include <functional>
+
 // ---------------------------------------------------------------- the words
 
 QString ContractAim(int contract)
@@ -21,7 +23,6 @@ QString ContractAim(int contract)
     case Kvarty: return QStringLiteral("Kvarty: zbavte se karet, každá, která vám zbude, stojí 1 bod.");
     case Desitky:
         return QStringLiteral("Desítky: přikládejte k desítkám, každá zbylá karta i každé vynechání stojí 1 bod.");
-    case Maturita: return QStringLiteral("Maturita: kdo začíná kolo, vybere hru a nesmí vzít ani bod.");
     default: return QString();
     }
 }
@@ -52,10 +53,10 @@ static QString TakenWords(const TVysledek &r, int seat)
 
 QString ResultLine(const TVysledek &r)
 {
-    QStringList seats;
-    for (int s = 0; s < 4; ++s) seats << r.names[s] + QLatin1Char(' ') + TakenWords(r, s);
     if (r.failed >= 0)  // the others' points of a failed attempt are dropped: only the chooser pays
         return QStringLiteral("%1: %2 %3.").arg(r.title, r.names[r.failed], TakenWords(r, r.failed));
+    QStringList seats;
+    for (int s = 0; s < 4; ++s) seats << r.names[s] + QLatin1Char(' ') + TakenWords(r, s);
     return QStringLiteral("%1: %2.").arg(r.title, seats.join(QStringLiteral(", ")));
 }
 
@@ -96,19 +97,34 @@ QString ResultTable(const TVysledek &r)
     return QStringLiteral("<b>%1</b><table cellspacing=\"0\">%2</table>").arg(r.title.toHtmlEscaped(), rows);
 }
 
-QString MatchEndTable(const QString names[4], const int totals[4])
+// Calls `each` with place, seat for the seats from the first place to the last.
+static void ByPlace(const int totals[4], const std::function<void(int place, int seat)> &each)
 {
     int places[4];
     FinalPlaces(totals, places);
-    QString rows;
     for (int place = 1; place <= 4; ++place)
         for (int s = 0; s < 4; ++s)
-            if (places[s] == place)
-                rows += QStringLiteral("<tr>") + Cell(QStringLiteral("%1.").arg(place), true) + Cell(names[s].toHtmlEscaped()) +
-                        Cell(QString::number(totals[s]), true) + QStringLiteral("</tr>");
+            if (places[s] == place) each(place, s);
+}
+
+QString MatchEndTable(const QString names[4], const int totals[4])
+{
+    QString rows;
+    ByPlace(totals, [&](int place, int s) {
+        rows += QStringLiteral("<tr>") + Cell(QStringLiteral("%1.").arg(place), true) + Cell(names[s].toHtmlEscaped()) +
+                Cell(QString::number(totals[s]), true) + QStringLiteral("</tr>");
+    });
     return QStringLiteral("<b>Konec zápasu. %1</b><table cellspacing=\"0\">%2</table>"
                           "Zápis: Zobrazit → Zapis, průběh: Zobrazit → Průběh (G).")
         .arg(WinnerWords(names, totals).toHtmlEscaped(), rows);
+}
+
+QString MatchEndWords(const QString names[4], const int totals[4])
+{
+    QStringList places;
+    ByPlace(totals, [&](int place, int s) { places << QStringLiteral("%1. %2 %3").arg(place).arg(names[s]).arg(totals[s]); });
+    return QStringLiteral("Konec zápasu. %1 Pořadí: %2. Průběh ukáže klávesa G.")
+        .arg(WinnerWords(names, totals), places.join(QStringLiteral(", ")));
 }
 
 // ---------------------------------------------------------------- the plate

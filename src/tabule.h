@@ -56,3 +56,5 @@ private:
 QString ResultTable(const TVysledek &r);
 // The rich text of a match's end: the winner, the places and where to look at the match again.
 QString MatchEndTable(const QString names[4], const int totals[4]);
+// A match's end as a screen reader hears it: the winner, the places, the key of the chart.
+QString MatchEndWords(const QString names[4], const int totals[4]);
