@@ -287,9 +287,10 @@ private:
 };
 }  // namespace
 
-void TellHint(QWidget *target)
+void TellHint(QWidget *target, const QString &why)
 {
     const QString advice = QStringLiteral("Radím: ");
+    const QString tail = QStringLiteral(", ") + why;
     // A screen reader speaks an object as it gains the focus, and not a new name of the one that
     // has it: where the target has the focus already, an announcer over it says the hint and
     // hands the target the next key.
@@ -300,7 +301,8 @@ void TellHint(QWidget *target)
         NextAnnouncer = 1 - NextAnnouncer;
         QString own = card ? PictureDescription(card->PictureName()) : i ? i->text(QAccessible::Name) : QString();
         if (own.startsWith(advice)) own.remove(0, advice.size());  // told so by the last hint
-        a->setAccessibleName(advice + own);
+        if (own.endsWith(tail)) own.chop(tail.size());
+        a->setAccessibleName(advice + own + tail);
         // A pixel inside the target's edge: Orca takes an object of the same kind, name and place
         // for the one it has just read, and would not read the target as it takes the focus back.
         a->setGeometry(QRect(target->mapTo(Table, QPoint()), target->size()).adjusted(1, 1, -1, -1));
@@ -310,11 +312,11 @@ void TellHint(QWidget *target)
         return;
     }
     if (auto *card = qobject_cast<TImage *>(target)) {
-        card->SetNews(advice);
+        card->SetNews(advice, tail);
     } else if (QAccessibleInterface *i = QAccessible::queryAccessibleInterface(target)) {
         const QString own = i->text(QAccessible::Name);
         if (!own.startsWith(advice)) {
-            target->setAccessibleName(advice + own);
+            target->setAccessibleName(advice + own + tail);
             target->installEventFilter(new TVlastniJmeno(target));
         }
     }

@@ -51,8 +51,8 @@ void TellAtPause();
 void TellPrompt(TImage *card, const QString &prompt);
 void TellContractEnd();
 // A hint: the hinted card (or button) takes the focus, and a screen reader hears "Radím: " before
-// its name, until it loses the focus.
-void TellHint(QWidget *target);
+// its name and why after it, until it loses the focus.
+void TellHint(QWidget *target, const QString &why);
 // A computer's card count as a screen reader describes it: its player, and whether on turn.
 void DescribeCount(QLabel *label, const QString &player, bool onTurn);
 

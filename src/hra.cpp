@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <array>
 #include <memory>
 #include <thread>
 
@@ -28,6 +29,8 @@ struct TVerejne {
     int passes[4] = {};
     int leader = 0;
     int play = 0;
+    TCard laid[32] = {};
+    int firstLeader = 0;
     int chooser = -1;
 } Known;
 
@@ -53,6 +56,8 @@ void ResetKnown()
 void LearnFromTrickCard(int contract, int seat, int k)
 {
     const TCard card = TrickCards[seat], led = TrickCards[Known.leader];
+    Known.laid[k] = card;
+    if (k == 0) Known.firstLeader = seat;
     if (k % 4 != 0 && Suit(card) != Suit(led))
         Known.lacks[seat] |= SuitMask(Suit(led));
     if (k % 4 == 0 && (contract == Cervene || contract == CervenyKral) && IsRed(card))
@@ -105,11 +110,14 @@ TPohled SeatView(const THrac &p, int contract)
         v.lacks[s] = Known.lacks[s];
         v.counts[s] = Players[s]->CardCount;
         v.points[s] = Players[s]->Score - Known.scoreBefore[s] + Known.passes[s];
+        v.levels[s] = Players[s]->IsComputer ? Players[s]->GetLevel() : Vysoka;
     }
     if (contract <= CervenyKral) {
         std::copy(TrickCards, TrickCards + 4, v.trick);
         v.leader = Known.leader;
         v.play = Known.play;
+        std::copy(Known.laid, Known.laid + 32, v.laid);
+        v.firstLeader = Known.firstLeader;
     }
     v.playedThisTurn = p.PlayedThisTurn;
     v.chooser = Known.chooser;
@@ -125,14 +133,18 @@ static TCard Think(const TPohled &view, std::uint64_t seed)
 
 TCard Think(const TPohled &view) { return Think(view, ThinkingSeed()); }
 
-TCard Hint(const THrac &p, int contract)
+TRada Hint(const THrac &p, int contract)
 {
     const TPohled view = SeatView(p, contract);
     std::uint64_t seed = 14695981039346656037ull;  // FNV-1a over what the seat sees
     for (std::uint64_t v : {std::uint64_t(view.contract), std::uint64_t(view.seat), std::uint64_t(view.hand),
                             std::uint64_t(view.played), std::uint64_t(view.play), std::uint64_t(view.playedThisTurn)})
         seed = (seed ^ v) * 1099511628211ull;
-    return Think(view, seed);
+    TMask allowed = 0;  // the cards the player's own strength setting leaves lit
+    for (int i = 0; i < 8; ++i)
+        if (p.Hand[i] != NoCard && p.Weights[i] > 0) allowed |= Bit(p.Hand[i]);
+    const TUvaha u = OffTheWindowThread([view, seed, allowed](const std::atomic<bool> &cancel) { return Uvaz(view, seed, &cancel, allowed); });
+    return {u.move, HintWhy(u, view.seat, view.chooser, view.chooser >= 0 ? Players[view.chooser]->Name : QString())};
 }
 
 int ThinkingSlot(const THrac &p, int contract, int fallback)
@@ -533,8 +545,10 @@ static int ThinkingChoice(const THrac &p, int attempt)
     const TMask hand = MaskOf(p.Hand);
     const int seat = p.Seat;
     const std::uint64_t seed = ThinkingSeed();
+    std::array<std::uint8_t, 4> levels;
+    for (int s = 0; s < 4; ++s) levels[s] = Players[s]->IsComputer ? Players[s]->GetLevel() : Vysoka;
     return OffTheWindowThread([=](const std::atomic<bool> &cancel) {
-        return VyberMaturitu(hand, seat, offered, count, seed, &cancel);
+        return VyberMaturitu(hand, seat, offered, count, seed, &cancel, levels.data());
     });
 }
 

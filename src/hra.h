@@ -17,10 +17,15 @@ TCard Think(const TPohled &view);
 // The hand slot of the card the thinking computer lays; the fallback where it names no card the
 // player's weights allow.
 int ThinkingSlot(const THrac &p, int contract, int fallback);
-// The move the thinking computer would make in the seat of the player now asked for a move: a
-// card, or KonecTahu where ending the turn is best. Seeded by the position, so that asking twice
-// gives the same answer and the game's own generator is left as it was.
-TCard Hint(const THrac &p, int contract);
+// The move the thinking computer would make in the seat of the player now asked for a move, among
+// those the player may make: a card, or KonecTahu where ending the turn is best; and a short line
+// why. Seeded by the position, so that asking twice gives the same answer and the game's own
+// generator is left as it was.
+struct TRada {
+    TCard move = NoCard;
+    QString why;
+};
+TRada Hint(const THrac &p, int contract);
 // Test and benchmark seams: told how long each decision took; the deals played out for each
 // decision where positive.
 extern std::function<void(double ms)> ThinkTimeSeam;

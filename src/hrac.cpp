@@ -68,31 +68,6 @@ int HighestTableRank(int ledSuit, const TCard table[4])
     return best;
 }
 
-void OutstandingCounts(TCard card, const TCard hand[8], const bool played[32], int &n, int &m)
-{
-    n = m = 0;
-    const int s = Suit(card);
-    for (int r = 0; r < 8; ++r) {
-        const TCard other = TCard(8 * s + r);
-        if (r == Rank(card) || played[other])
-            continue;
-        bool inHand = false;
-        for (int i = 0; i < 8; ++i)
-            inHand = inHand || hand[i] == other;
-        if (inHand)
-            continue;
-        if (r > Rank(card)) ++n;
-        else ++m;
-    }
-}
-
-int FollowWeight(int highestTableRank, int rank)
-{
-    const int d = highestTableRank - rank;
-    const int sign = (d > 0) - (d < 0);
-    return 8 * sign - d + 11;
-}
-
 int PickSlot(const int weights[8])
 {
     int best = 0, slot = -1;
@@ -166,89 +141,18 @@ void NoRedLeadWeights(THrac &p)
         AllCardsRandom(p);
 }
 
-void CerveneWeightsLevel1(THrac &p)
+// The weights of "střední", card by card, given to the hand's slots.
+static void StredniTrickWeights(THrac &p, void (*weigh)(TMask, TMask, TCard, int, int *))
 {
-    int n, m;
-    if (p.OnMove) {
-        for (int i = 0; i < 8; ++i) {
-            const TCard c = p.Hand[i];
-            p.Weights[i] = 0;
-            if (c == NoCard || IsRed(c)) continue;
-            OutstandingCounts(c, p.Hand, PlayedCards, n, m);
-            p.Weights[i] = n + 1;
-        }
-        if (!AnyPositive(p.Weights))  // only červené cards left: lead the lowest
-            for (int i = 0; i < 8; ++i)
-                p.Weights[i] = p.Hand[i] == NoCard ? 0 : 8 - Rank(p.Hand[i]);
-        return;
-    }
-    const int ledSuit = Suit(LedCard(p.Seat, TrickCards));
-    const int top = HighestTableRank(ledSuit, TrickCards);
-    if (HoldsSuit(p, ledSuit)) {
-        for (int i = 0; i < 8; ++i) {
-            const TCard c = p.Hand[i];
-            p.Weights[i] = (c != NoCard && Suit(c) == ledSuit) ? FollowWeight(top, Rank(c)) : 0;
-        }
-        return;
-    }
-    for (int i = 0; i < 8; ++i) {  // discarding
-        const TCard c = p.Hand[i];
-        p.Weights[i] = 0;
-        if (c == NoCard) continue;
-        OutstandingCounts(c, p.Hand, PlayedCards, n, m);
-        p.Weights[i] = m > 0 ? 14 - 2 * n : 1;
-        if (IsRed(c)) p.Weights[i] += 1;
-    }
+    int w[32];
+    const TCard led = p.OnMove ? NoCard : LedCard(p.Seat, TrickCards);
+    weigh(MaskOf(p.Hand), MaskOf(PlayedCards), led, led == NoCard ? 0 : HighestTableRank(Suit(led), TrickCards), w);
+    for (int i = 0; i < 8; ++i) p.Weights[i] = p.Hand[i] == NoCard ? 0 : w[p.Hand[i]];
 }
 
-void FilkyWeightsLevel1(THrac &p)
-{
-    int n, m;
-    if (p.OnMove) {
-        for (int i = 0; i < 8; ++i) {
-            const TCard c = p.Hand[i];
-            p.Weights[i] = 0;
-            if (c == NoCard) continue;
-            OutstandingCounts(c, p.Hand, PlayedCards, n, m);
-            if (Rank(c) == Filek)
-                p.Weights[i] = (n > 0 && m == 0) ? 9 : 1;
-            else
-                p.Weights[i] = n + 1;
-        }
-        return;
-    }
-    const int ledSuit = Suit(LedCard(p.Seat, TrickCards));
-    const int top = HighestTableRank(ledSuit, TrickCards);
-    if (HoldsSuit(p, ledSuit)) {
-        int filekSlot = -1;
-        for (int i = 0; i < 8; ++i) {
-            const TCard c = p.Hand[i];
-            p.Weights[i] = 0;
-            if (c == NoCard || Suit(c) != ledSuit) continue;
-            if (Rank(c) == Filek) filekSlot = i;
-            if (Rank(c) == Filek && top > Filek) {
-                p.Weights[i] = 9;
-                continue;
-            }
-            p.Weights[i] = FollowWeight(top, Rank(c));
-            if (Rank(c) > Spodek && top < Filek)
-                p.Weights[i] -= 4;
-        }
-        // A filek under a spodek drops to 0; when it is the only card of the suit it must
-        // still be layable, or nobody could follow suit.
-        if (!AnyPositive(p.Weights) && filekSlot >= 0)
-            p.Weights[filekSlot] = FollowWeight(top, Filek);
-        return;
-    }
-    for (int i = 0; i < 8; ++i) {  // discarding
-        const TCard c = p.Hand[i];
-        p.Weights[i] = 0;
-        if (c == NoCard) continue;
-        OutstandingCounts(c, p.Hand, PlayedCards, n, m);
-        p.Weights[i] = m > 0 ? 9 - n : 1;
-        if (Rank(c) == Filek) p.Weights[i] += 2;
-    }
-}
+void CerveneWeightsLevel1(THrac &p) { StredniTrickWeights(p, CerveneWeights); }
+
+void FilkyWeightsLevel1(THrac &p) { StredniTrickWeights(p, FilkyWeights); }
 
 void TrickWeights(THrac &p, int contract)
 {

@@ -1,14 +1,12 @@
 #pragma once
 // The player record and the computer's card choice in the five trick contracts.
 #include "karty.h"
+#include "stul.h"
 
 #include <QString>
 #include <cstdint>
 
 class QLabel;
-
-// The strengths of a seat: the first two weigh the cards one move ahead, "vysoká" thinks.
-enum TLevel : std::uint8_t { Nizka = 0, Stredni = 1, Vysoka = 2 };
 
 class THrac
 {
@@ -45,10 +43,6 @@ public:
 TCard LedCard(int seat, const TCard table[4]);
 // Highest rank of the led suit lying on the table, 0 when none (an empty table).
 int HighestTableRank(int ledSuit, const TCard table[4]);
-// Cards of the card's suit that are neither played nor in this hand, above (n) and below (m) it.
-void OutstandingCounts(TCard card, const TCard hand[8], const bool played[32], int &n, int &m);
-// Level-1 preference for following suit, d = highest table rank - rank of the card.
-int FollowWeight(int highestTableRank, int rank);
 // The slot a computer lays: the largest positive weight, ties to the lowest slot; -1 if none.
 int PickSlot(const int weights[8]);
 

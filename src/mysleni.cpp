@@ -1,140 +1,11 @@
 #include "mysleni.h"
 
 #include <algorithm>
+#include <array>
 #include <thread>
+#include <vector>
 
 namespace {
-
-// A small, fast generator of its own: the thinking draws millions of numbers, and every draw
-// depends only on the seed of the decision, whichever thread makes it.
-struct TRng {
-    std::uint64_t s;
-    explicit TRng(std::uint64_t seed) : s(seed) {}
-    std::uint64_t Next()
-    {
-        std::uint64_t z = (s += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return z ^ (z >> 31);
-    }
-    int Below(int n) { return int((Next() >> 32) * std::uint64_t(n) >> 32); }
-};
-
-std::uint64_t Mix(std::uint64_t seed, std::uint64_t n) { return TRng(seed ^ (n * 0xD1B54A32D192ED03ull)).Next(); }
-
-// A whole table as one sampled deal has it: every hand known.
-struct TStav {
-    int contract;
-    TMask hands[4];
-    TMask played;
-    TCard trick[4];
-    int leader, play, toMove;
-    int points[4];
-    bool playedThisTurn;
-    bool over;
-};
-
-bool IsTrickContract(int contract) { return contract <= CervenyKral; }
-
-// The moves a hand may make, where s is the seat's own view or a whole sampled table.
-template <typename S> TMask Moves(const S &s, TMask hand, bool &mayEnd)
-{
-    mayEnd = false;
-    if (IsTrickContract(s.contract))
-        return AdmissibleTrickCards(s.contract, hand, s.play % 4 ? s.trick[s.leader] : NoCard);
-    if (s.contract == Kvarty)
-        return KvartyLeads(hand);
-    mayEnd = s.playedThisTurn;
-    return LayableCards(hand, s.played);
-}
-
-TMask StateMoves(const TStav &s, bool &mayEnd) { return Moves(s, s.hands[s.toMove], mayEnd); }
-
-// At the end of Kvarty and Desítky every card left in a hand costs a point.
-void ChargeCardsLeft(TStav &s)
-{
-    s.over = true;
-    for (int p = 0; p < 4; ++p) s.points[p] += CardsIn(s.hands[p]);
-}
-
-void Lay(TStav &s, int seat, TCard c)
-{
-    s.hands[seat] &= ~Bit(c);
-    s.played |= Bit(c);
-}
-
-void ApplyTrick(TStav &s, TCard c)
-{
-    const int p = s.toMove;
-    Lay(s, p, c);
-    s.trick[p] = c;
-    if (s.play % 4 != 3) {
-        ++s.play;
-        s.toMove = (p + 1) % 4;
-        return;
-    }
-    const int winner = TrickWinner(s.trick, s.leader);
-    s.points[winner] += TrickPoints(s.contract, s.trick, s.play);
-    std::fill(s.trick, s.trick + 4, NoCard);
-    s.leader = s.toMove = winner;
-    ++s.play;
-    s.over = s.play == 32 || ContractOver(s.contract, s.played);
-}
-
-// The lead, then the run as far as the next cards lie in the hands, whoever holds them.
-void ApplyKvarty(TStav &s, TCard c)
-{
-    int last = s.toMove;
-    Lay(s, last, c);
-    if (s.hands[last]) {
-        TCard prev = c;
-        for (int k = 1; k < 4; ++k) {
-            const TCard next = NextInRun(prev);
-            int owner = -1;
-            for (int p = 0; p < 4 && next != NoCard; ++p)
-                if (s.hands[p] & Bit(next)) owner = p;
-            if (owner < 0) break;
-            Lay(s, owner, next);
-            last = owner;
-            prev = next;
-        }
-    }
-    s.toMove = last;
-    if (!s.hands[0] || !s.hands[1] || !s.hands[2] || !s.hands[3]) ChargeCardsLeft(s);
-}
-
-// Players without a layable card pass, a point each unless they laid a card in their turn.
-void PassWhileStuck(TStav &s)
-{
-    while (!LayableCards(s.hands[s.toMove], s.played)) {
-        if (!s.playedThisTurn) ++s.points[s.toMove];
-        s.playedThisTurn = false;
-        s.toMove = (s.toMove + 1) % 4;
-    }
-}
-
-void ApplyDesitky(TStav &s, TCard m)
-{
-    if (m == KonecTahu) {
-        s.playedThisTurn = false;
-        s.toMove = (s.toMove + 1) % 4;
-    } else {
-        Lay(s, s.toMove, m);
-        s.playedThisTurn = true;
-        if (!s.hands[s.toMove]) {
-            ChargeCardsLeft(s);
-            return;
-        }
-    }
-    PassWhileStuck(s);
-}
-
-void Apply(TStav &s, TCard m)
-{
-    if (IsTrickContract(s.contract)) ApplyTrick(s, m);
-    else if (s.contract == Kvarty) ApplyKvarty(s, m);
-    else ApplyDesitky(s, m);
-}
 
 // --- how every seat plays in a sampled deal: quick rules of thumb, each from its own hand ---
 
@@ -194,7 +65,7 @@ TCard KvartyPolicy(const TStav &s, TMask legal, TRng &rng)
 {
     return Best(legal, rng, [&](TCard c) {
         TStav t = s;
-        ApplyKvarty(t, c);
+        Apply(t, c);
         return 2 * (CardsIn(s.hands[s.toMove]) - CardsIn(t.hands[s.toMove])) + (t.toMove == s.toMove ? 1 : 0);
     });
 }
@@ -208,20 +79,171 @@ TCard DesitkyPolicy(const TStav &s, TMask legal, bool mayEnd, TRng &rng)
     return Best(legal, rng, [&](TCard c) { return DesitkyPreference(c, hand); });
 }
 
-TCard Policy(const TStav &s, TRng &rng)
+bool HasWeights(int contract) { return contract == Cervene || contract == Filky; }
+
+// The weights of "střední" for the seat on move in Červené or Filky.
+void StredniWeights(const TStav &s, int w[32])
+{
+    const TCard led = s.play % 4 ? s.trick[s.leader] : NoCard;
+    int top = 0;
+    for (TCard c : s.trick)
+        if (led != NoCard && c != NoCard && Suit(c) == Suit(led)) top = std::max(top, Rank(c));
+    (s.contract == Cervene ? CerveneWeights : FilkyWeights)(s.hands[s.toMove], s.played, led, top, w);
+}
+
+// A computer at "nízká" or "střední" plays a sampled deal as it does at the table: by the weights of
+// "střední" where it has them, else any card the rules allow; in Desítky it ends its turn unless
+// the rest of its hand can follow by itself.
+TCard ComputerPolicy(const TStav &s, TMask legal, bool mayEnd, int level, TRng &rng)
+{
+    const TMask hand = s.hands[s.toMove];
+    auto any = [](TCard) { return 0; };
+    if (s.contract == Desitky) {
+        if (mayEnd && !KeepsTurn(hand, s.played)) return KonecTahu;
+        return level == Stredni ? Best(legal, rng, [&](TCard c) { return DesitkyPreference(c, hand); }) : Best(legal, rng, any);
+    }
+    if (level == Stredni && HasWeights(s.contract)) {
+        int w[32];
+        StredniWeights(s, w);
+        return Best(legal, rng, [&](TCard c) { return w[c]; });
+    }
+    return Best(legal, rng, any);
+}
+
+// How many plays of the seats at "střední" in Červené and Filky a sampled deal leaves unexplained:
+// such a seat lays a card its weights put highest, so a deal in which it would have laid another
+// is unlikely. by[k] is the seat that laid the k-th card.
+int Unexplained(const TPohled &v, const TStav &world, const int *by, const std::uint8_t *levels)
+{
+    TMask hands[4];
+    std::copy(world.hands, world.hands + 4, hands);
+    for (int k = 0; k < v.play; ++k) hands[by[k]] |= Bit(v.laid[k]);
+    TStav t = NewTable(v.contract, hands, v.firstLeader);
+    int unexplained = 0;
+    for (int k = 0; k < v.play; ++k) {
+        if (t.toMove != v.seat && levels[t.toMove] == Stredni) {
+            int w[32];
+            StredniWeights(t, w);
+            bool mayEnd;
+            for (TMask m = StateMoves(t, mayEnd); m; m &= m - 1)
+                if (w[LowestIn(m)] > w[v.laid[k]]) {
+                    ++unexplained;
+                    break;
+                }
+        }
+        Apply(t, v.laid[k]);
+    }
+    return unexplained;
+}
+
+TCard Policy(const TStav &s, TRng &rng, const std::uint8_t *levels)
 {
     bool mayEnd;
     const TMask legal = StateMoves(s, mayEnd);
+    if (levels[s.toMove] != Vysoka) return ComputerPolicy(s, legal, mayEnd, levels[s.toMove], rng);
     if (IsTrickContract(s.contract)) return TrickPolicy(s, legal, rng);
     if (s.contract == Kvarty) return KvartyPolicy(s, legal, rng);
     return DesitkyPolicy(s, legal, mayEnd, rng);
 }
 
-void PlayOut(TStav &s, TRng &rng)
+// --- exact play of a deal whose hands are all known ---
+
+// The penalty points each seat takes from a position to the end of the contract.
+struct TZbytek {
+    std::int16_t p[4] = {};
+};
+
+// Every seat plays each deal as well as it can: maxⁿ, the seat on move taking the move that
+// leaves it the least, with a table of the positions met. In a Maturita the chooser plays to
+// take no point, the others to make it take one; its first point ends the play.
+class THledani
 {
-    while (!s.over) Apply(s, Policy(s, rng));
+public:
+    THledani(int chooser, const std::uint8_t *levels) : chooser_(chooser), levels_(levels), table_(1 << 15) {}
+    // A new deal: what the table holds was found for other hands.
+    void NewDeal() { ++deal_; }
+    TZbytek Value(const TStav &s)
+    {
+        ++nodes;
+        if (s.over || (chooser_ >= 0 && s.points[chooser_] > 0)) return {};
+        // Within a trick the cards on the table matter too; only whole tricks are remembered.
+        const bool kept = !IsTrickContract(s.contract) || s.play % 4 == 0;
+        const std::uint64_t key = s.played | std::uint64_t(s.toMove) << 32 | std::uint64_t(s.playedThisTurn) << 34;
+        TUlozene &slot = table_[(key * 0x9E3779B97F4A7C15ull) >> 49];
+        if (kept && slot.deal == deal_ && slot.key == key) return slot.value;
+        bool mayEnd;
+        TCard moves[9];
+        int count = 0;
+        if (levels_[s.toMove] != Vysoka) {
+            // A computer that plays by its rules makes the same move wherever the search meets it.
+            TRng rng(key * 0xD1B54A32D192ED03ull + deal_);
+            moves[count++] = Policy(s, rng, levels_);
+        } else {
+            for (TMask m = StateMoves(s, mayEnd); m; m &= m - 1) moves[count++] = LowestIn(m);
+            if (mayEnd) moves[count++] = KonecTahu;
+        }
+        TZbytek best;
+        const int seat = s.toMove;
+        for (int i = 0; i < count; ++i) {
+            TStav t = s;
+            Apply(t, moves[i]);
+            TZbytek v = Value(t);
+            for (int p = 0; p < 4; ++p) v.p[p] += t.points[p] - s.points[p];
+            if (i == 0 || Better(seat, v, best)) best = v;
+            if (Settled(seat, best)) break;
+        }
+        if (kept) slot = {key, deal_, best};
+        return best;
+    }
+    long long nodes = 0;
+
+private:
+    // Whether a leaves the seat better off than b: fewer points; at a tie more for the others.
+    bool Better(int seat, const TZbytek &a, const TZbytek &b) const
+    {
+        if (chooser_ >= 0) {
+            const bool failA = a.p[chooser_] > 0, failB = b.p[chooser_] > 0;
+            if (failA != failB) return seat == chooser_ ? failB : failA;
+            if (seat == chooser_) return false;
+        }
+        if (a.p[seat] != b.p[seat]) return a.p[seat] < b.p[seat];
+        return a.p[0] + a.p[1] + a.p[2] + a.p[3] > b.p[0] + b.p[1] + b.p[2] + b.p[3];
+    }
+    // Whether no other move can do better for the seat.
+    bool Settled(int seat, const TZbytek &v) const
+    {
+        if (chooser_ >= 0) return seat == chooser_ ? v.p[chooser_] == 0 : v.p[chooser_] > 0;
+        return v.p[seat] == 0;
+    }
+    struct TUlozene {
+        std::uint64_t key = 0;
+        std::uint32_t deal = 0;
+        TZbytek value;
+    };
+    int chooser_;
+    const std::uint8_t *levels_;
+    std::uint32_t deal_ = 1;
+    std::vector<TUlozene> table_;
+};
+
+// How many cards may be left for a deal to be played exactly, by contract, within a decision's
+// time: beyond that the seats play by their rules until so few are left.
+int ExactFrom(int contract)
+{
+    if (IsTrickContract(contract)) return 16;
+    return contract == Kvarty ? 32 : 12;
 }
 
+// Plays a deal to its end: by the rules of thumb while too many cards are left, then exactly.
+void PlayOut(TStav &s, TRng &rng, const std::uint8_t *levels, THledani *exact)
+{
+    while (!s.over && (!exact || CardsIn(~s.played) > ExactFrom(s.contract))) Apply(s, Policy(s, rng, levels));
+    if (exact && !s.over) {
+        const TZbytek v = exact->Value(s);
+        for (int p = 0; p < 4; ++p) s.points[p] += v.p[p];
+        s.over = true;
+    }
+}
 // What the end of a contract costs a seat. In a Maturita the chooser pays for any point at all,
 // and the others gain from its failure, which takes their own points away too.
 int Cost(const TStav &s, int seat, int chooser)
@@ -230,65 +252,6 @@ int Cost(const TStav &s, int seat, int chooser)
     const bool failed = s.points[chooser] > 0;
     if (seat == chooser) return failed ? 1 : 0;
     return failed ? 0 : 1 + s.points[seat];
-}
-
-// Deals the cards the seat cannot see to the other hands, each hand its size, and no card to a
-// hand that has shown it lacks it. The most constrained cards go first; where the constraints
-// still meet a dead end, the deal is tried again, and at last made without them.
-TStav SampleWorld(const TPohled &v, TRng &rng)
-{
-    TStav s{};
-    s.contract = v.contract;
-    s.played = v.played;
-    std::copy(v.trick, v.trick + 4, s.trick);
-    std::copy(v.points, v.points + 4, s.points);
-    s.leader = v.leader;
-    s.play = v.play;
-    s.toMove = v.seat;
-    s.playedThisTurn = v.playedThisTurn;
-    const TMask unseen = ~(v.hand | v.played);
-    TCard cards[32];
-    int n = 0;
-    for (TMask m = unseen; m; m &= m - 1) cards[n++] = LowestIn(m);
-    for (int attempt = 0; attempt < 24; ++attempt) {
-        const bool constrained = attempt < 23;
-        for (int i = n - 1; i > 0; --i) std::swap(cards[i], cards[rng.Below(i + 1)]);
-        auto holders = [&](TCard c) {
-            int k = 0;
-            for (int p = 0; p < 4; ++p) k += p != v.seat && !(constrained && (v.lacks[p] & Bit(c)));
-            return k;
-        };
-        std::stable_sort(cards, cards + n, [&](TCard a, TCard b) { return holders(a) < holders(b); });
-        int need[4];
-        for (int p = 0; p < 4; ++p) {
-            need[p] = p == v.seat ? 0 : v.counts[p];
-            s.hands[p] = p == v.seat ? v.hand : 0;
-        }
-        bool ok = true;
-        for (int i = 0; i < n && ok; ++i) {
-            const TCard c = cards[i];
-            int room = 0;
-            for (int p = 0; p < 4; ++p)
-                if (need[p] > 0 && !(constrained && (v.lacks[p] & Bit(c)))) room += need[p];
-            if (room == 0) {
-                ok = false;
-                break;
-            }
-            // A hand is picked in proportion to the cards it still needs: every deal alike likely.
-            int pick = rng.Below(room);
-            for (int p = 0; p < 4; ++p) {
-                if (need[p] <= 0 || (constrained && (v.lacks[p] & Bit(c)))) continue;
-                if (pick < need[p]) {
-                    s.hands[p] |= Bit(c);
-                    --need[p];
-                    break;
-                }
-                pick -= need[p];
-            }
-        }
-        if (ok) break;
-    }
-    return s;
 }
 
 // Runs work(part) for parts 0 and 1, the second on a thread of its own where the machine has
@@ -305,66 +268,92 @@ template <typename F> void OnBothCores(F work)
     helper.join();
 }
 
+// Deals for a decision: about the same work for each, fewer where the deals are played exactly.
 int DefaultDeals(const TPohled &v, int moves)
 {
-    // About the same number of played-out deals for every decision, shorter ones late in a contract.
     const int cardsLeft = CardsIn(~v.played);
+    if (cardsLeft <= ExactFrom(v.contract)) return std::clamp(480 / moves, 40, 160);
     return std::clamp(16000 / moves * 32 / std::max(cardsLeft, 8), 200, 4000);
 }
 
 }  // namespace
 
-bool operator==(const TPohled &a, const TPohled &b)
+TUvaha Uvaz(const TPohled &view, std::uint64_t seed, const std::atomic<bool> *cancel, TMask allowed)
 {
-    return a.contract == b.contract && a.seat == b.seat && a.hand == b.hand && a.played == b.played &&
-           std::equal(a.lacks, a.lacks + 4, b.lacks) && std::equal(a.counts, a.counts + 4, b.counts) &&
-           std::equal(a.points, a.points + 4, b.points) && std::equal(a.trick, a.trick + 4, b.trick) &&
-           a.leader == b.leader && a.play == b.play && a.playedThisTurn == b.playedThisTurn &&
-           a.chooser == b.chooser && a.deals == b.deals;
-}
-
-TMask LegalMoves(const TPohled &view, bool &mayEnd) { return Moves(view, view.hand, mayEnd); }
-
-TCard Rozhodni(const TPohled &view, std::uint64_t seed, const std::atomic<bool> *cancel)
-{
+    TUvaha u;
     bool mayEnd;
-    const TMask legal = LegalMoves(view, mayEnd);
-    TCard moves[9];
-    int count = 0;
-    for (TMask m = legal; m; m &= m - 1) moves[count++] = LowestIn(m);
-    if (mayEnd) moves[count++] = KonecTahu;
+    for (TMask m = LegalMoves(view, mayEnd) & allowed; m; m &= m - 1) u.moves[u.count++] = LowestIn(m);
+    if (mayEnd) u.moves[u.count++] = KonecTahu;
     // A view of a seat that is not on move in its trick has nothing to think about.
     const bool onMove = !IsTrickContract(view.contract) ||
                         (view.seat == (view.leader + view.play % 4) % 4 && (view.play % 4 == 0) == (view.trick[view.leader] == NoCard));
-    if (count <= 1 || !onMove) return count ? moves[0] : NoCard;
+    u.move = u.count ? u.moves[0] : NoCard;
+    if (u.count <= 1 || !onMove) return u;
 
-    const int deals = view.deals > 0 ? view.deals : DefaultDeals(view, count);
+    const int deals = view.deals > 0 ? view.deals : DefaultDeals(view, u.count);
+    std::uint8_t levels[4];
+    std::copy(view.levels, view.levels + 4, levels);
+    levels[view.seat] = Vysoka;  // its own later moves are thought out too
+    // Who laid each card so far, where the plays of "střední" seats tell what their hands held.
+    int by[32];
+    bool infer = false;
+    if (HasWeights(view.contract)) {
+        TStav order = NewTable(view.contract, std::array<TMask, 4>{}.data(), view.firstLeader);
+        for (int k = 0; k < view.play; ++k) {
+            by[k] = order.toMove;
+            infer = infer || (by[k] != view.seat && levels[by[k]] == Stredni);
+            Apply(order, view.laid[k]);
+        }
+    }
     long long sums[2][9] = {};
+    int clean[2][9] = {}, played[2] = {};
     OnBothCores([&](int part) {
+        THledani exact(view.chooser, levels);
         for (int w = part; w < deals; w += 2) {
             if (cancel && cancel->load(std::memory_order_relaxed)) return;
             TRng rng(Mix(seed, std::uint64_t(w)));
-            const TStav world = SampleWorld(view, rng);
+            TStav world = SampleWorld(view, rng);
+            // Of a few deals, the one that best explains what the others laid.
+            for (int tries = 1, worst = infer ? Unexplained(view, world, by, levels) : 0; worst > 0 && tries < 12; ++tries) {
+                TStav other = SampleWorld(view, rng);
+                const int unexplained = Unexplained(view, other, by, levels);
+                if (unexplained < worst) world = other, worst = unexplained;
+            }
             const std::uint64_t playSeed = rng.Next();
-            for (int i = 0; i < count; ++i) {
+            exact.NewDeal();
+            for (int i = 0; i < u.count; ++i) {
                 // Every move is played out with the same draws, so the moves differ by themselves.
                 TRng play(playSeed);
                 TStav s = world;
-                Apply(s, moves[i]);
-                PlayOut(s, play);
-                sums[part][i] += Cost(s, view.seat, view.chooser);
+                Apply(s, u.moves[i]);
+                PlayOut(s, play, levels, &exact);
+                const int cost = Cost(s, view.seat, view.chooser);
+                sums[part][i] += cost;
+                clean[part][i] += cost == 0;
             }
+            ++played[part];
         }
     });
+    u.deals = played[0] + played[1];
     int best = 0;
-    for (int i = 1; i < count; ++i)
+    for (int i = 0; i < u.count; ++i) {
+        u.mean[i] = double(sums[0][i] + sums[1][i]) / std::max(u.deals, 1);
+        u.clean[i] = clean[0][i] + clean[1][i];
         if (sums[0][i] + sums[1][i] < sums[0][best] + sums[1][best]) best = i;
-    return moves[best];
+    }
+    u.move = u.moves[best];
+    return u;
 }
 
-int VyberMaturitu(TMask hand, int seat, const int *offered, int count, std::uint64_t seed,
-                  const std::atomic<bool> *cancel)
+TCard Rozhodni(const TPohled &view, std::uint64_t seed, const std::atomic<bool> *cancel)
 {
+    return Uvaz(view, seed, cancel).move;
+}
+int VyberMaturitu(TMask hand, int seat, const int *offered, int count, std::uint64_t seed,
+                  const std::atomic<bool> *cancel, const std::uint8_t *seen)
+{
+    std::uint8_t levels[4] = {Vysoka, Vysoka, Vysoka, Vysoka};
+    for (int p = 0; p < 4 && seen; ++p) levels[p] = p == seat ? Vysoka : seen[p];
     constexpr int deals = 600;
     int clean[2][8] = {};
     OnBothCores([&](int part) {
@@ -375,15 +364,12 @@ int VyberMaturitu(TMask hand, int seat, const int *offered, int count, std::uint
             v.seat = seat;
             v.hand = hand;
             for (int p = 0; p < 4; ++p) v.counts[p] = 8;
-            v.leader = seat;
             const TStav world = SampleWorld(v, rng);
             const std::uint64_t playSeed = rng.Next();
             for (int i = 0; i < count && i < 8; ++i) {
                 TRng play(playSeed);
-                TStav s = world;
-                s.contract = offered[i];
-                if (s.contract == Desitky) PassWhileStuck(s);
-                PlayOut(s, play);
+                TStav s = NewTable(offered[i], world.hands, seat);
+                PlayOut(s, play, levels, nullptr);
                 clean[part][i] += s.points[seat] == 0;
             }
         }

@@ -305,9 +305,9 @@ void TImage::focusOutEvent(QFocusEvent *e)
     update();
 }
 
-void TImage::SetNews(const QString &news)
+void TImage::SetNews(const QString &news, const QString &tail)
 {
-    const QString name = news + PictureDescription(name_);
+    const QString name = news + PictureDescription(name_) + tail;
     if (accessibleName() != name) setAccessibleName(name);
 }
 

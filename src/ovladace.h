@@ -33,7 +33,7 @@ public:
     // A mouse press anywhere on the board takes the focus mark away until a key is used.
     static void MouseUsed();
     // Until the image loses the focus, a screen reader hears the news before its picture.
-    void SetNews(const QString &news);
+    void SetNews(const QString &news, const QString &tail = QString());
 
 signals:
     void Click(TImage *sender);

@@ -431,6 +431,8 @@ static TImage *HandFocusTarget()
 // The wait for the human's move that a hint is asked in.
 static THrac *Asked = nullptr;
 static int AskedContract = 0;
+// Whether the plate shows a hint's line, which goes with the wait it was asked in.
+static bool HintOnPlate = false;
 
 void AwaitHumanMove(THrac &p, int contract)
 {
@@ -450,6 +452,8 @@ void AwaitHumanMove(THrac &p, int contract)
         {
             for (TImage *im : HandImages) im->SetDimmed(false);
             Form1->Znacka1->Mark(nullptr);
+            if (HintOnPlate) Form1->SkryjTabuli();
+            HintOnPlate = false;
             Asked = nullptr;
             Form1->Poradit1->setEnabled(false);
         }
@@ -476,7 +480,8 @@ void TForm1::Poradit1Click()
     Poradit1->setEnabled(false);  // one hint at a time
     Pohyb1->Finish();
     RunCommand([this] {
-        const TCard move = Hint(*Asked, AskedContract);
+        const TRada hint = Hint(*Asked, AskedContract);
+        const TCard move = hint.move;
         if (HumanMoved || !Asked)
             return;  // the player moved while it was thought out
         Poradit1->setEnabled(true);
@@ -492,7 +497,13 @@ void TForm1::Poradit1Click()
                 target = HandImages[i];
                 if (SelectedImage != HandImages[i]) KartaClick(HandImages[i]);
             }
-        if (target) TellHint(target);
+        if (!target) return;
+        const QString what = target == Next_but ? Next_but->text().remove(QLatin1Char('&')) : CardWords(move);
+        Tabule1->Show(QStringLiteral("Radím: <b>%1</b> (%2)").arg(what.toHtmlEscaped(), hint.why.toHtmlEscaped()),
+                      TTabule::UnderTable, QStringLiteral("Radím: %1, %2").arg(what, hint.why));
+        HintOnPlate = true;
+        FormResize();
+        TellHint(target, hint.why);
     });
 }
 

@@ -1,5 +1,6 @@
 #include "pravidla.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 TMask MaskOf(const TCard hand[8])
@@ -91,6 +92,83 @@ TMask KvartyLeads(TMask hand)
 }
 
 TCard NextInRun(TCard prev) { return prev < NoCard && Rank(prev) < Eso ? TCard(prev + 1) : NoCard; }
+
+int FollowWeight(int highestTableRank, int rank)
+{
+    const int d = highestTableRank - rank;
+    const int sign = (d > 0) - (d < 0);
+    return 8 * sign - d + 11;
+}
+
+namespace {
+// Cards of the card's suit that are neither played nor in this hand, above (n) and below (m) it.
+void Outstanding(TCard c, TMask hand, TMask played, int &n, int &m)
+{
+    const TMask out = SuitMask(Suit(c)) & ~hand & ~played & ~Bit(c);
+    n = CardsIn(out & ~(Bit(c) | (Bit(c) - 1)));
+    m = CardsIn(out & (Bit(c) - 1));
+}
+}  // namespace
+
+void CerveneWeights(TMask hand, TMask played, TCard led, int top, int w[32])
+{
+    std::fill(w, w + 32, 0);
+    int n, m;
+    if (led == NoCard) {
+        bool any = false;
+        for (TMask h = hand & ~RedCards; h; h &= h - 1) {
+            Outstanding(LowestIn(h), hand, played, n, m);
+            w[LowestIn(h)] = n + 1;
+            any = true;
+        }
+        if (!any)  // only červené cards left: lead the lowest
+            for (TMask h = hand; h; h &= h - 1) w[LowestIn(h)] = 8 - Rank(LowestIn(h));
+        return;
+    }
+    if (const TMask suit = hand & SuitMask(Suit(led))) {
+        for (TMask h = suit; h; h &= h - 1) w[LowestIn(h)] = FollowWeight(top, Rank(LowestIn(h)));
+        return;
+    }
+    for (TMask h = hand; h; h &= h - 1) {  // discarding
+        const TCard c = LowestIn(h);
+        Outstanding(c, hand, played, n, m);
+        w[c] = (m > 0 ? 14 - 2 * n : 1) + ((Bit(c) & RedCards) ? 1 : 0);
+    }
+}
+
+void FilkyWeights(TMask hand, TMask played, TCard led, int top, int w[32])
+{
+    std::fill(w, w + 32, 0);
+    int n, m;
+    if (led == NoCard) {
+        for (TMask h = hand; h; h &= h - 1) {
+            const TCard c = LowestIn(h);
+            Outstanding(c, hand, played, n, m);
+            w[c] = Rank(c) == Filek ? ((n > 0 && m == 0) ? 9 : 1) : n + 1;
+        }
+        return;
+    }
+    if (const TMask suit = hand & SuitMask(Suit(led))) {
+        TCard filek = NoCard;
+        bool any = false;
+        for (TMask h = suit; h; h &= h - 1) {
+            const TCard c = LowestIn(h);
+            if (Rank(c) == Filek) filek = c;
+            if (Rank(c) == Filek && top > Filek) w[c] = 9;
+            else w[c] = FollowWeight(top, Rank(c)) - ((Rank(c) > Spodek && top < Filek) ? 4 : 0);
+            any = any || w[c] > 0;
+        }
+        // A filek under a spodek drops to 0; when it is the only card of the suit it must
+        // still be layable, or nobody could follow suit.
+        if (!any && filek != NoCard) w[filek] = FollowWeight(top, Filek);
+        return;
+    }
+    for (TMask h = hand; h; h &= h - 1) {  // discarding
+        const TCard c = LowestIn(h);
+        Outstanding(c, hand, played, n, m);
+        w[c] = (m > 0 ? 9 - n : 1) + (Rank(c) == Filek ? 2 : 0);
+    }
+}
 
 bool IsLayable(TCard c, TMask played)
 {

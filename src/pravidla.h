@@ -31,6 +31,14 @@ bool ContractOver(int contract, const bool played[32]);
 // leader in Červené and Červený král leads a červené card only when it holds nothing else.
 TMask AdmissibleTrickCards(int contract, TMask hand, TCard led);
 
+// How "střední" weighs the cards of a hand in Červené and Filky, by card code: the higher, the
+// likelier it lays the card, 0 never. led is NoCard for the leader; top is the highest rank of the
+// led suit on the table.
+void CerveneWeights(TMask hand, TMask played, TCard led, int top, int w[32]);
+void FilkyWeights(TMask hand, TMask played, TCard led, int top, int w[32]);
+// The preference for following suit, d = highest table rank - rank of the card.
+int FollowWeight(int highestTableRank, int rank);
+
 // --- Kvarty ---
 // The cards a hand may lead: a full hand only its cards below the filek, or else its lowest rank.
 TMask KvartyLeads(TMask hand);

@@ -51,6 +51,28 @@ static QString TakenWords(const TVysledek &r, int seat)
     return seat == r.failed ? QStringLiteral("nezdar, ") + PointsWords(r.taken[seat]) : QString::number(r.taken[seat]);
 }
 
+QString HintWhy(const TUvaha &u, int seat, int chooser, const QString &chooserName)
+{
+    if (u.deals == 0) return QStringLiteral("jediný možný tah");
+    int best = 0;
+    while (best < u.count - 1 && u.moves[best] != u.move) ++best;
+    double other = -1;
+    for (int i = 0; i < u.count; ++i)
+        if (i != best && (other < 0 || u.mean[i] < other)) other = u.mean[i];
+    auto number = [](double x) { return QString::number(x, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(',')); };
+    auto percent = [](double share) { return QStringLiteral("%1 %").arg(qRound(100 * share)); };
+    if (chooser == seat)  // the cost is the chance of a failure
+        return QStringLiteral("šance projít bez bodu %1, jinak nejvýš %2").arg(percent(1 - u.mean[best]), percent(1 - other));
+    if (chooser >= 0) {  // the deals it costs nothing are those the chooser fails in
+        int otherClean = 0;
+        for (int i = 0; i < u.count; ++i)
+            if (i != best) otherClean = qMax(otherClean, u.clean[i]);
+        return QStringLiteral("%1 neprojde: šance %2, jinak nejvýš %3")
+            .arg(chooserName, percent(double(u.clean[best]) / u.deals), percent(double(otherClean) / u.deals));
+    }
+    return QStringLiteral("průměrně %1 bodu, jinak nejméně %2").arg(number(u.mean[best]), number(other));
+}
+
 QString ResultLine(const TVysledek &r)
 {
     if (r.failed >= 0)  // the others' points of a failed attempt are dropped: only the chooser pays

@@ -2,6 +2,8 @@
 // What the board writes for a newcomer: who sits at each seat and what it has taken in the
 // running contract, the aim of a contract as it starts, the result of each contract of a match
 // and its winner. The words first, then the widgets that show them.
+#include "mysleni.h"
+
 #include <QLabel>
 #include <QString>
 
@@ -12,6 +14,10 @@ QString ContractAim(int contract);
 QString MaturitaAim(int attempt, const QString &chooser, int contract);
 // "bez bodu", "s 1 bodem", "se 47 body", "s 5 body": a number of points after "s".
 QString WithPoints(int points);
+
+// Why a hint, from what the thinking found: "průměrně 0,4 bodu, jinak nejméně 1,1"; in a Maturita
+// the chances that the chooser comes through, as the chooser or as one of the others.
+QString HintWhy(const TUvaha &u, int seat, int chooser, const QString &chooserName);
 
 // The result of one contract of a match: what each seat took in it and the totals after it.
 struct TVysledek {

@@ -13,92 +13,39 @@ namespace {
 // First card of each suit; add a rank (R7..Eso) to name a card.
 constexpr int Cer = 0, Zal = 8, Kul = 16, Zel = 24;
 
-// A whole table, every hand known, played move by move by the rules alone.
-struct Table {
-    int contract;
-    TMask hands[4] = {}, played = 0, lacks[4] = {};
-    TCard trick[4] = {NoCard, NoCard, NoCard, NoCard};
-    int points[4] = {}, leader = 0, toMove = 0, play = 0;
-    bool playedThisTurn = false, over = false;
+// A contract dealt at random, its leader drawn too.
+TStav Deal(int contract, std::mt19937 &rng)
+{
+    std::vector<int> deck(32);
+    std::iota(deck.begin(), deck.end(), 0);
+    std::shuffle(deck.begin(), deck.end(), rng);
+    TMask hands[4] = {};
+    for (int i = 0; i < 32; ++i) hands[i / 8] |= Bit(TCard(deck[i]));
+    return NewTable(contract, hands, int(rng() % 4));
+}
 
-    Table(int c, std::mt19937 &rng) : contract(c)
-    {
-        std::vector<int> deck(32);
-        std::iota(deck.begin(), deck.end(), 0);
-        std::shuffle(deck.begin(), deck.end(), rng);
-        for (int i = 0; i < 32; ++i) hands[i / 8] |= Bit(TCard(deck[i]));
-        leader = toMove = int(rng() % 4);
-        PassWhileStuck();
-    }
-    void PassWhileStuck()
-    {
-        while (contract == Desitky && !LayableCards(hands[toMove], played)) {
-            points[toMove] += !playedThisTurn;
-            lacks[toMove] |= LayableCards(AllCards, played);
-            playedThisTurn = false;
-            toMove = (toMove + 1) % 4;
-        }
-    }
-    // What the rules let the seat on move do, KonecTahu included.
-    TMask Allowed(bool &mayEnd) const
-    {
-        mayEnd = contract == Desitky && playedThisTurn;
-        if (contract == Kvarty) return KvartyLeads(hands[toMove]);
-        if (contract == Desitky) return LayableCards(hands[toMove], played);
-        return AdmissibleTrickCards(contract, hands[toMove], play % 4 ? trick[leader] : NoCard);
-    }
-    TPohled View() const
-    {
-        TPohled v{contract, toMove, hands[toMove], played};
-        for (int s = 0; s < 4; ++s) {
-            v.lacks[s] = lacks[s];
-            v.counts[s] = CardsIn(hands[s]);
-            v.points[s] = points[s];
-            v.trick[s] = trick[s];
-        }
-        v.leader = leader, v.play = play, v.playedThisTurn = playedThisTurn, v.deals = 6;
-        return v;
-    }
-    void Lay(int seat, TCard c)
-    {
-        hands[seat] &= ~Bit(c);
-        played |= Bit(c);
-    }
-    void Move(TCard m)
-    {
-        const int p = toMove;
-        if (contract == Desitky) {
-            m == KonecTahu ? void(toMove = (p + 1) % 4) : Lay(p, m);
-            playedThisTurn = m != KonecTahu;
-            over = !hands[p];
-            if (!over) PassWhileStuck();
-        } else if (contract == Kvarty) {
-            Lay(p, m);
-            for (int k = 1; k < 4 && hands[p]; ++k) {  // the run: whoever holds the next card lays it
-                const TCard c = NextInRun(m);
-                int owner = -1;
-                for (int s = 0; s < 4; ++s)
-                    if (c != NoCard && (hands[s] & Bit(c))) owner = s;
-                if (owner < 0) break;
-                Lay(owner, c);
-                toMove = owner;
-                m = c;
-            }
-            over = !hands[0] || !hands[1] || !hands[2] || !hands[3];
-        } else {
-            if (play % 4 && Suit(m) != Suit(trick[leader])) lacks[p] |= SuitMask(Suit(trick[leader]));
-            Lay(p, m);
-            trick[p] = m;
-            toMove = (p + 1) % 4;
-            if (play % 4 == 3) {
-                leader = toMove = TrickWinner(trick, leader);
-                points[leader] += TrickPoints(contract, trick, play);
-                std::fill(trick, trick + 4, NoCard);
-            }
-            over = ++play == 32 || ContractOver(contract, played);
-        }
-    }
+// A position late in a contract, as the table holds it: the cards laid, the hands, what the seats
+// have shown they lack, the seat 0 on move (a trick contract's leader, with three cards each).
+struct Position {
+    int contract;
+    TMask played, hands[4], lacks[4];
+    int points[4];
+    bool playedThisTurn;
 };
+TPohled ViewOf(const Position &p, int chooser)
+{
+    TStav t;
+    t.contract = p.contract;
+    t.played = p.played;
+    std::copy(p.hands, p.hands + 4, t.hands);
+    std::copy(p.lacks, p.lacks + 4, t.lacks);
+    std::copy(p.points, p.points + 4, t.points);
+    t.play = 32 - CardsIn(~p.played);
+    t.playedThisTurn = p.playedThisTurn;
+    TPohled v = SeatView(t, 0);
+    v.chooser = chooser;
+    return v;
+}
 }  // namespace
 
 class TestPravidla : public QObject
@@ -175,18 +122,25 @@ private slots:
         int decisions = 0, endedTurns = 0;
         for (int contract = Cervene; contract <= Desitky; ++contract)
             for (int deal = 0; deal < 60; ++deal) {
-                Table t(contract, rng);
+                TStav t = Deal(contract, rng);
                 while (!t.over) {
                     bool mayEnd;
-                    const TMask allowed = t.Allowed(mayEnd);
-                    const TPohled view = t.View();
+                    const TMask allowed = StateMoves(t, mayEnd);
+                    TPohled view = SeatView(t, t.toMove);
+                    view.deals = 6;
+                    // What the play has shown is so, and the deals the thinking plays agree with it.
+                    TRng draw(rng());
+                    const TStav sampled = SampleWorld(view, draw);
+                    for (int p = 0; p < 4; ++p)
+                        if ((t.lacks[p] & t.hands[p]) || (t.lacks[p] & sampled.hands[p]) || CardsIn(sampled.hands[p]) != CardsIn(t.hands[p]))
+                            QFAIL(qPrintable(QStringLiteral("%1: seat %2 lacks %3").arg(ContractName(contract)).arg(p).arg(t.lacks[p], 8, 16)));
                     const std::uint64_t seed = rng();
                     const TCard m = Rozhodni(view, seed);
                     if (!(m == KonecTahu ? mayEnd : bool(allowed & Bit(m))))
                         QFAIL(qPrintable(QStringLiteral("%1: move %2 not allowed from %3").arg(ContractName(contract)).arg(m).arg(allowed, 8, 16)));
                     if (++decisions % 16 == 0) QCOMPARE(Rozhodni(view, seed), m);
                     endedTurns += m == KonecTahu;
-                    t.Move(m);
+                    Apply(t, m);
                 }
             }
         QVERIFY(decisions > 7000 && endedTurns > 0);
@@ -210,6 +164,40 @@ private slots:
         v.counts[3] = 8;
         v.lacks[2] = RedCards;
         QCOMPARE(Rozhodni(v, 1), TCard(Cer + R7));
+    }
+
+    // Positions where the right move follows only from what the play has shown or from what a
+    // Maturita costs: the move without that knowledge or with the plain cost is another, and worse.
+    void thinkingUsesWhatItKnows()
+    {
+        struct Case {
+            const char *what;
+            Position at;
+            int chooser;
+            TCard right, unaware;
+        };
+        const Case cases[] = {
+            // Seat 2 has not followed žaludy: leading them would let it shed a red card on us.
+            {"a void", {Cervene, 0x8f6fceaa, {0x20001010, 0x00002101, 0x40800004, 0x10100040}, {0, 0, 0x0000ff00, 0}, {}, false},
+             -1, Zel + Filek, Zal + Spodek},
+            // A chooser takes no point at all or fails, however many: a sure point is the worst.
+            {"the chooser's cost", {Cervene, 0x63dff13c, {0x80000280, 0x00000c01, 0x04200040, 0x18000002}, {}, {}, false},
+             0, Zal + R8, Zel + Eso},
+            // The others want the chooser to fail, and their own points count only if it does not.
+            {"the others' cost", {Filky, 0xafc37795, {0x10100002, 0x00048040, 0x40000028, 0x00280800}, {}, {}, false},
+             1, Kul + Spodek, Zel + Spodek},
+            // The others have passed on most of what lies open now: another card only opens the way
+            // for them, while ending the turn leaves them to pass again.
+            {"the passes", {Desitky, 0xfeff7c08, {0x00000282, 0x01000055, 0x00008020, 0x00000100}, {0, 0x7eff7c08, 0xfeff7c1c, 0xfffffc1c}, {0, 2, 0, 0}, true},
+             -1, KonecTahu, Zal + R8},
+        };
+        for (const Case &c : cases) {
+            const TPohled knowing = ViewOf(c.at, c.chooser);
+            TPohled unaware = knowing;
+            std::fill(unaware.lacks, unaware.lacks + 4, TMask(0));
+            if (c.chooser >= 0) unaware.chooser = -1;
+            QVERIFY2(Rozhodni(knowing, 1) == c.right && Rozhodni(unaware, 1) == c.unaware, c.what);
+        }
     }
 };
 

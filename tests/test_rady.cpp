@@ -3,8 +3,10 @@
 #include "harness.h"
 #include "prubeh_f.h"
 #include "stych_f.h"
+#include "tabule.h"
 
 #include <QAccessible>
+#include <QRegularExpression>
 
 // The board takes the keys again once a closed window has left nothing active.
 static void ActivateBoard() { Form1->activateWindow(), (void)QTest::qWaitForWindowActive(Form1); }
@@ -19,7 +21,8 @@ private slots:
     {
         StartProgram();
         HeardSeam = [this](const QString &s) { heard << s; };
-        for (int s = 1; s < 4; ++s) Players[s]->SetLevel(Stredni);
+        // At "střední" some cards the rules allow are dimmed for the player: a hint never names one.
+        for (int s = 0; s < 4; ++s) Players[s]->SetLevel(Stredni);
     }
 
     // A hint in every kind of move (a trick card, a Kvarty lead, a Desítky card, the end of a
@@ -50,12 +53,18 @@ private slots:
                         const QString said = heard.value(heard.size() - 1);
                         QWidget *target = Form1->focusWidget();
                         if (target && target->objectName() == QLatin1String("Hlasatel"))
-                            target = said.endsWith(QStringLiteral("Další hráč")) ? static_cast<QWidget *>(Form1->Next_but) : SelectedImage;
+                            target = said.startsWith(QStringLiteral("Radím: Další hráč,")) ? static_cast<QWidget *>(Form1->Next_but) : SelectedImage;
                         const int slot = int(std::find(HandImages, HandImages + 8, target) - HandImages);
                         const bool end = target == Form1->Next_but;
+                        // Seen on the plate over the table and heard alike: the move, then why.
+                        const QString move = end ? QStringLiteral("Další hráč") : CardWords(Players[0]->Hand[slot % 8]);
+                        const QString plate = Form1->Tabule1->isVisible() ? Form1->Tabule1->text() : QString();
+                        const QString why = plate.section(QLatin1Char('('), 1).chopped(1);
                         if ((again && target != first) || HumanMoved || PlayedCount() != laid ||
                             (!end && (slot == 8 || !target->isEnabled() || SelectedImage != target)) ||
-                            said != QStringLiteral("Radím: ") + (end ? QStringLiteral("Další hráč") : CardWords(Players[0]->Hand[slot])))
+                            !plate.startsWith(QStringLiteral("Radím: <b>%1</b> (").arg(move)) ||
+                            !why.contains(QRegularExpression(QStringLiteral("^(průměrně \\d+,\\d bodu, jinak nejméně \\d+,\\d|jediný možný tah)$"))) ||
+                            said != QStringLiteral("Radím: %1, %2").arg(move, why))
                             return human.Fault(QStringLiteral("hint on %1 heard as \"%2\"").arg(target ? target->objectName() : "nothing", said)), false;
                         // Ending the turn is seen as a lifted card is: "Další hráč" ringed, no card lifted.
                         const QRect ring = Form1->Znacka1->geometry();
@@ -70,7 +79,11 @@ private slots:
                         while (contract < Desitky && ContractName(contract) != PanelText(1)) ++contract;
                         const TCard hinted = end ? KonecTahu : Players[0]->Hand[slot];
                         hints += again;
-                        agreed += again && (Rozhodni(SeatView(*Players[0], contract), 3) == hinted || Rozhodni(SeatView(*Players[0], contract), 4) == hinted);
+                        TMask lit = 0;
+                        for (int i = 0; i < 8; ++i)
+                            if (HandImages[i]->isEnabled() && Players[0]->Hand[i] != NoCard) lit |= Bit(Players[0]->Hand[i]);
+                        const TPohled view = SeatView(*Players[0], contract);
+                        agreed += again && (Uvaz(view, 3, nullptr, lit).move == hinted || Uvaz(view, 4, nullptr, lit).move == hinted);
                         kinds[end ? 3 : contract == Desitky ? 2 : contract == Kvarty ? 1 : 0] += again;
                     }
                     return false;
