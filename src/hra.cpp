@@ -29,8 +29,7 @@ struct TVerejne {
     int passes[4] = {};
     int leader = 0;
     int play = 0;
-    TCard laid[32] = {};
-    int firstLeader = 0;
+    THistorie history;
     int chooser = -1;
 } Known;
 
@@ -56,8 +55,8 @@ void ResetKnown()
 void LearnFromTrickCard(int contract, int seat, int k)
 {
     const TCard card = TrickCards[seat], led = TrickCards[Known.leader];
-    Known.laid[k] = card;
-    if (k == 0) Known.firstLeader = seat;
+    if (k == 0) Known.history.first = seat;
+    Known.history.Add(seat, card);
     if (k % 4 != 0 && Suit(card) != Suit(led))
         Known.lacks[seat] |= SuitMask(Suit(led));
     if (k % 4 == 0 && (contract == Cervene || contract == CervenyKral) && IsRed(card))
@@ -116,10 +115,9 @@ TPohled SeatView(const THrac &p, int contract)
         std::copy(TrickCards, TrickCards + 4, v.trick);
         v.leader = Known.leader;
         v.play = Known.play;
-        std::copy(Known.laid, Known.laid + 32, v.laid);
-        v.firstLeader = Known.firstLeader;
     }
     v.playedThisTurn = p.PlayedThisTurn;
+    v.history = Known.history;
     v.chooser = Known.chooser;
     v.deals = ThinkDealsSeam;
     return v;
@@ -471,7 +469,13 @@ void TForm1::PlayDesitky()
         onTurn = MarkPlayerOnMove(onTurn);
         THrac &p = *Players[onTurn];
         if (HasLayableCard(p)) {
+            // What each seat does is there for all to see: its card, and whether it ended its turn
+            // while it could still lay one.
+            const TMask before = MaskOf(PlayedCards);
+            if (Known.history.count == 0) Known.history.first = onTurn;
             DesitkyMove(p);
+            if (const TMask laid = MaskOf(PlayedCards) & ~before) Known.history.Add(onTurn, LowestIn(laid));
+            if (!p.OnMove && HasLayableCard(p) && !AnyHandEmpty()) Known.history.Add(onTurn, KonecTahu);
         } else {
             if (!p.PlayedThisTurn) {
                 ++passes[onTurn];

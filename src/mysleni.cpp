@@ -110,32 +110,6 @@ TCard ComputerPolicy(const TStav &s, TMask legal, bool mayEnd, int level, TRng &
     return Best(legal, rng, any);
 }
 
-// How many plays of the seats at "střední" in Červené and Filky a sampled deal leaves unexplained:
-// such a seat lays a card its weights put highest, so a deal in which it would have laid another
-// is unlikely. by[k] is the seat that laid the k-th card.
-int Unexplained(const TPohled &v, const TStav &world, const int *by, const std::uint8_t *levels)
-{
-    TMask hands[4];
-    std::copy(world.hands, world.hands + 4, hands);
-    for (int k = 0; k < v.play; ++k) hands[by[k]] |= Bit(v.laid[k]);
-    TStav t = NewTable(v.contract, hands, v.firstLeader);
-    int unexplained = 0;
-    for (int k = 0; k < v.play; ++k) {
-        if (t.toMove != v.seat && levels[t.toMove] == Stredni) {
-            int w[32];
-            StredniWeights(t, w);
-            bool mayEnd;
-            for (TMask m = StateMoves(t, mayEnd); m; m &= m - 1)
-                if (w[LowestIn(m)] > w[v.laid[k]]) {
-                    ++unexplained;
-                    break;
-                }
-        }
-        Apply(t, v.laid[k]);
-    }
-    return unexplained;
-}
-
 TCard Policy(const TStav &s, TRng &rng, const std::uint8_t *levels)
 {
     bool mayEnd;
@@ -144,6 +118,47 @@ TCard Policy(const TStav &s, TRng &rng, const std::uint8_t *levels)
     if (IsTrickContract(s.contract)) return TrickPolicy(s, legal, rng);
     if (s.contract == Kvarty) return KvartyPolicy(s, legal, rng);
     return DesitkyPolicy(s, legal, mayEnd, rng);
+}
+
+// Whether a computer of that level could have made the move where it stood, by its rules.
+bool MayMake(const TStav &t, TCard m, int level)
+{
+    bool mayEnd;
+    const TMask legal = StateMoves(t, mayEnd), hand = t.hands[t.toMove];
+    if (t.contract == Desitky) {
+        const bool ends = mayEnd && !KeepsTurn(hand, t.played);
+        if (ends != (m == KonecTahu)) return false;
+        if (ends || level != Stredni) return true;
+        for (TMask x = legal; x; x &= x - 1)
+            if (DesitkyPreference(LowestIn(x), hand) > DesitkyPreference(m, hand)) return false;
+        return true;
+    }
+    if (level != Stredni || !HasWeights(t.contract)) return true;
+    int w[32];
+    StredniWeights(t, w);
+    for (TMask x = legal; x; x &= x - 1)
+        if (w[LowestIn(x)] > w[m]) return false;
+    return true;
+}
+
+// How many moves of the other computers at "nízká" and "střední" a sampled deal leaves
+// unexplained: they play by known rules, so a deal in which they would have moved otherwise is
+// unlikely.
+int Unexplained(const TPohled &v, const TStav &world, const std::uint8_t *levels)
+{
+    const THistorie &h = v.history;
+    TMask hands[4];
+    std::copy(world.hands, world.hands + 4, hands);
+    for (int k = 0; k < h.count; ++k)
+        if (h.moves[k] != KonecTahu) hands[h.by[k]] |= Bit(h.moves[k]);
+    TStav t = NewTable(v.contract, hands, h.first);
+    int unexplained = 0;
+    for (int k = 0; k < h.count && !t.over; ++k) {
+        if (t.toMove != h.by[k]) break;  // a history that does not replay tells nothing more
+        if (t.toMove != v.seat && levels[t.toMove] != Vysoka) unexplained += !MayMake(t, h.moves[k], levels[t.toMove]);
+        Apply(t, h.moves[k]);
+    }
+    return unexplained;
 }
 
 // --- exact play of a deal whose hands are all known ---
@@ -294,17 +309,9 @@ TUvaha Uvaz(const TPohled &view, std::uint64_t seed, const std::atomic<bool> *ca
     std::uint8_t levels[4];
     std::copy(view.levels, view.levels + 4, levels);
     levels[view.seat] = Vysoka;  // its own later moves are thought out too
-    // Who laid each card so far, where the plays of "střední" seats tell what their hands held.
-    int by[32];
+    // Where the others play by known rules, what they did tells what they held.
     bool infer = false;
-    if (HasWeights(view.contract)) {
-        TStav order = NewTable(view.contract, std::array<TMask, 4>{}.data(), view.firstLeader);
-        for (int k = 0; k < view.play; ++k) {
-            by[k] = order.toMove;
-            infer = infer || (by[k] != view.seat && levels[by[k]] == Stredni);
-            Apply(order, view.laid[k]);
-        }
-    }
+    for (int k = 0; k < view.history.count; ++k) infer = infer || levels[view.history.by[k]] != Vysoka;
     long long sums[2][9] = {};
     int clean[2][9] = {}, played[2] = {};
     OnBothCores([&](int part) {
@@ -314,9 +321,9 @@ TUvaha Uvaz(const TPohled &view, std::uint64_t seed, const std::atomic<bool> *ca
             TRng rng(Mix(seed, std::uint64_t(w)));
             TStav world = SampleWorld(view, rng);
             // Of a few deals, the one that best explains what the others laid.
-            for (int tries = 1, worst = infer ? Unexplained(view, world, by, levels) : 0; worst > 0 && tries < 12; ++tries) {
+            for (int tries = 1, worst = infer ? Unexplained(view, world, levels) : 0; worst > 0 && tries < 12; ++tries) {
                 TStav other = SampleWorld(view, rng);
-                const int unexplained = Unexplained(view, other, by, levels);
+                const int unexplained = Unexplained(view, other, levels);
                 if (unexplained < worst) world = other, worst = unexplained;
             }
             const std::uint64_t playSeed = rng.Next();

@@ -7,8 +7,9 @@ bool operator==(const TPohled &a, const TPohled &b)
     return a.contract == b.contract && a.seat == b.seat && a.hand == b.hand && a.played == b.played &&
            std::equal(a.lacks, a.lacks + 4, b.lacks) && std::equal(a.counts, a.counts + 4, b.counts) &&
            std::equal(a.points, a.points + 4, b.points) && std::equal(a.trick, a.trick + 4, b.trick) &&
-           a.leader == b.leader && a.play == b.play && std::equal(a.laid, a.laid + a.play, b.laid) &&
-           a.firstLeader == b.firstLeader && a.playedThisTurn == b.playedThisTurn &&
+           a.leader == b.leader && a.play == b.play && a.history.count == b.history.count &&
+           a.history.first == b.history.first && std::equal(a.history.moves, a.history.moves + a.history.count, b.history.moves) &&
+           std::equal(a.history.by, a.history.by + a.history.count, b.history.by) && a.playedThisTurn == b.playedThisTurn &&
            a.chooser == b.chooser && a.deals == b.deals && std::equal(a.levels, a.levels + 4, b.levels);
 }
 
@@ -50,7 +51,6 @@ void ApplyTrick(TStav &s, TCard c)
     }
     Lay(s, p, c);
     s.trick[p] = c;
-    s.laid[s.play] = c;
     if (s.play % 4 != 3) {
         ++s.play;
         s.toMove = (p + 1) % 4;
@@ -120,7 +120,7 @@ TStav NewTable(int contract, const TMask hands[4], int leader)
     TStav s;
     s.contract = contract;
     std::copy(hands, hands + 4, s.hands);
-    s.leader = s.toMove = s.firstLeader = leader;
+    s.leader = s.toMove = s.history.first = leader;
     if (contract == Desitky) PassWhileStuck(s);
     return s;
 }
@@ -131,6 +131,7 @@ TMask LegalMoves(const TPohled &view, bool &mayEnd) { return Moves(view, view.ha
 
 void Apply(TStav &s, TCard m)
 {
+    s.history.Add(s.toMove, m);
     if (IsTrickContract(s.contract)) ApplyTrick(s, m);
     else if (s.contract == Kvarty) ApplyKvarty(s, m);
     else ApplyDesitky(s, m);
@@ -151,8 +152,7 @@ TPohled SeatView(const TStav &s, int seat)
     }
     v.leader = s.leader;
     v.play = s.play;
-    std::copy(s.laid, s.laid + 32, v.laid);
-    v.firstLeader = s.firstLeader;
+    v.history = s.history;
     v.playedThisTurn = s.playedThisTurn;
     return v;
 }
@@ -169,8 +169,7 @@ TStav SampleWorld(const TPohled &v, TRng &rng)
     std::copy(v.lacks, v.lacks + 4, s.lacks);
     s.leader = v.leader;
     s.play = v.play;
-    std::copy(v.laid, v.laid + 32, s.laid);
-    s.firstLeader = v.firstLeader;
+    s.history = v.history;
     s.toMove = v.seat;
     s.playedThisTurn = v.playedThisTurn;
     const TMask unseen = ~(v.hand | v.played);

@@ -28,6 +28,21 @@ inline std::uint64_t Mix(std::uint64_t seed, std::uint64_t n) { return TRng(seed
 // A player's strength in the settings: the first two weigh the cards one move ahead, "vysoká" thinks.
 enum TLevel : std::uint8_t { Nizka = 0, Stredni = 1, Vysoka = 2 };
 
+// The moves of a contract so far in their order and by whom: every card laid by choice, and in
+// Desítky the ends of turn (KonecTahu); and who was first on move.
+struct THistorie {
+    TCard moves[64] = {};
+    std::uint8_t by[64] = {};
+    int count = 0;
+    int first = 0;
+    void Add(int seat, TCard m)
+    {
+        if (count == 64) return;
+        moves[count] = m;
+        by[count++] = std::uint8_t(seat);
+    }
+};
+
 // A whole table: every hand, and what the play has shown of each hand to the others.
 struct TStav {
     int contract = Cervene;
@@ -37,8 +52,7 @@ struct TStav {
     TCard trick[4] = {NoCard, NoCard, NoCard, NoCard};
     int leader = 0, play = 0, toMove = 0;
     int points[4] = {};
-    TCard laid[32] = {};  // trick contracts: the cards in the order laid
-    int firstLeader = 0;
+    THistorie history;
     bool playedThisTurn = false;
     bool over = false;
 };
@@ -52,13 +66,11 @@ struct TPohled {
     TMask lacks[4] = {};     // cards each seat has shown it does not hold
     int counts[4] = {};      // cards in each hand
     int points[4] = {};      // penalty points each seat has taken in this contract so far
-    // Trick contracts: the table by seat, who led to it, and the cards laid before it; the cards
-    // laid so far in their order, and who led the first trick.
+    // Trick contracts: the table by seat, who led to it, and the cards laid before it.
     TCard trick[4] = {NoCard, NoCard, NoCard, NoCard};
     int leader = 0;
     int play = 0;
-    TCard laid[32] = {};
-    int firstLeader = 0;
+    THistorie history;
     // Desítky: whether the seat has laid a card in this turn, so that it may end it.
     bool playedThisTurn = false;
     // Maturita: the seat that must come through without a point, -1 outside a Maturita.

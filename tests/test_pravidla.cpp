@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <array>
 #include <numeric>
 #include <random>
 
@@ -32,6 +33,17 @@ struct Position {
     int points[4];
     bool playedThisTurn;
 };
+// A trick contract replayed from its first leader and the cards laid in order, to the hands now.
+TStav Replay(int contract, const TMask now[4], int first, std::initializer_list<int> laid)
+{
+    TStav order = NewTable(contract, std::array<TMask, 4>{}.data(), first);
+    std::array<TMask, 4> hands;
+    std::copy(now, now + 4, hands.begin());
+    for (int c : laid) hands[order.toMove] |= Bit(TCard(c)), Apply(order, TCard(c));
+    TStav t = NewTable(contract, hands.data(), first);
+    for (int c : laid) Apply(t, TCard(c));
+    return t;
+}
 TPohled ViewOf(const Position &p, int chooser)
 {
     TStav t;
@@ -198,6 +210,12 @@ private slots:
             if (c.chooser >= 0) unaware.chooser = -1;
             QVERIFY2(Rozhodni(knowing, 1) == c.right && Rozhodni(unaware, 1) == c.unaware, c.what);
         }
+        // Three computers at "střední" have shown by what they laid in Červené what they hold: then
+        // a kule 10 costs nothing, a zelené eso 2 points.
+        const TMask now[4] = {0xc0080041, 0x1200002a, 0x00040390, 0x0020b004};
+        TPohled seen = SeatView(Replay(Cervene, now, 1, {24, 29, 26, 27, 16, 22, 17, 20, 11, 14, 23, 10}), 0);
+        std::fill(seen.levels + 1, seen.levels + 4, Stredni);
+        QCOMPARE(Rozhodni(seen, 1), TCard(Kul + R10));
     }
 };
 
