@@ -102,6 +102,9 @@ while [ "$(date +%s)" -lt "$deadline" ]; do
       # The first card asked for is the one the hint gives (H), heard twice (the second time on
       # the card that has the focus already) and laid.
       xdotool key h; said "Radím: " 1 50; sleep 0.8; xdotool key h; said "Radím: " 2 50; sleep 0.8
+    elif [ "$asked" = 4 ] && [ "$CONTRACT" = p ]; then
+      # In Červené the fourth card is the hint's, heard once.
+      xdotool key h; said "Radím: " 1 50; sleep 0.8
     else
       xdotool key Right; sleep 0.3
     fi

@@ -97,13 +97,15 @@ for i, item in enumerate(items):
 
 # The hint of the first card asked for (Kvarty, Desítky), asked twice, is the card the player then lays; the
 # last trick (Červené) is said whole, of cards said as they were laid; the chart by its summary.
-if contract in "kd":
-    # "Radím: kule král, průměrně 0,4 bodu, jinak nejméně 1,1": the move, then why.
-    hints = [i[len("Radím: "):].split(", ", 1) for i in items if i.startswith("Radím: ")]
-    why = r"^(průměrně \d+,\d bodu, jinak nejméně \d+,\d|jediný možný tah)$"
-    if len(hints) != 2 or hints[0] != hints[1] or not own or own[0] != "Hráč: " + hints[0][0] or \
+# "Radím: kule král, průměrně 0,4 bodu, jinak nejméně 1,1": the move, then why. In Červené the
+# fourth card is the hint's, asked once.
+hints = [i[len("Radím: "):].split(", ", 1) for i in items if i.startswith("Radím: ")]
+why = r"^(průměrně \d+,\d bodu, jinak nejméně \d+,\d|jediný možný tah)$"
+if contract in "kdp":
+    times, at = (1, 3) if contract == "p" else (2, 0)
+    if len(hints) != times or hints[0] != hints[-1] or len(own) <= at or own[at] != "Hráč: " + hints[0][0] or \
             len(hints[0]) != 2 or not re.match(why, hints[0][1]):
-        faults.append(f"the hint was not heard twice with why ({hints}), or not laid ({own[:1]})")
+        faults.append(f"the hint was not heard {times} times with why ({hints}), or not laid ({own[at:at + 1]})")
 if contract == "p":
     said = [s for s in spoken if "Poslední štych: " in s]
     trick = said[0][said[0].index("Poslední štych: "):] if len(said) == 1 else f"{len(said)} times"
