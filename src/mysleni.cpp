@@ -168,8 +168,8 @@ struct TZbytek {
     std::int16_t p[4] = {};
 };
 
-// Every seat plays each deal as well as it can: maxⁿ, the seat on move taking the move that
-// leaves it the least, with a table of the positions met. In a Maturita the chooser plays to
+// Every thinking seat plays a deal as well as it can, the other computers by their rules: maxⁿ,
+// the seat on move taking the move that leaves it the least, with a table of the positions met. In a Maturita the chooser plays to
 // take no point, the others to make it take one; its first point ends the play.
 class THledani
 {
@@ -179,7 +179,6 @@ public:
     void NewDeal() { ++deal_; }
     TZbytek Value(const TStav &s)
     {
-        ++nodes;
         if (s.over || (chooser_ >= 0 && s.points[chooser_] > 0)) return {};
         // Within a trick the cards on the table matter too; only whole tricks are remembered.
         const bool kept = !IsTrickContract(s.contract) || s.play % 4 == 0;
@@ -210,8 +209,6 @@ public:
         if (kept) slot = {key, deal_, best};
         return best;
     }
-    long long nodes = 0;
-
 private:
     // Whether a leaves the seat better off than b: fewer points; at a tie more for the others.
     bool Better(int seat, const TZbytek &a, const TZbytek &b) const
