@@ -357,7 +357,7 @@ int VyberMaturitu(TMask hand, int seat, const int *offered, int count, std::uint
                   const std::atomic<bool> *cancel, const std::uint8_t *seen)
 {
     std::uint8_t levels[4] = {Vysoka, Vysoka, Vysoka, Vysoka};
-    for (int p = 0; p < 4 && seen; ++p) levels[p] = p == seat ? Vysoka : seen[p];
+    for (int p = 0; p < 4 && seen; ++p) levels[p] = p == seat ? std::uint8_t(Vysoka) : seen[p];
     constexpr int deals = 600;
     int clean[2][8] = {};
     OnBothCores([&](int part) {
