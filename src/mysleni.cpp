@@ -239,17 +239,22 @@ private:
 };
 
 // How many cards may be left for a deal to be played exactly, by contract, within a decision's
-// time: beyond that the seats play by their rules until so few are left.
-int ExactFrom(int contract)
+// time: beyond that the seats play by their rules until so few are left. Where more than one
+// seat thinks, the search branches at each of them, and starts later.
+int Thinking(const std::uint8_t *levels) { return int(std::count(levels, levels + 4, Vysoka)); }
+
+int ExactFrom(int contract, const std::uint8_t *levels)
 {
-    if (IsTrickContract(contract)) return 16;
-    return contract == Kvarty ? 32 : 12;
+    const int thinking = Thinking(levels);
+    if (contract == Kvarty) return 32;
+    if (IsTrickContract(contract)) return thinking > 1 ? 12 : 16;
+    return thinking > 1 ? 8 : 12;
 }
 
 // Plays a deal to its end: by the rules of thumb while too many cards are left, then exactly.
 void PlayOut(TStav &s, TRng &rng, const std::uint8_t *levels, THledani *exact)
 {
-    while (!s.over && (!exact || CardsIn(~s.played) > ExactFrom(s.contract))) Apply(s, Policy(s, rng, levels));
+    while (!s.over && (!exact || CardsIn(~s.played) > ExactFrom(s.contract, levels))) Apply(s, Policy(s, rng, levels));
     if (exact && !s.over) {
         const TZbytek v = exact->Value(s);
         for (int p = 0; p < 4; ++p) s.points[p] += v.p[p];
@@ -281,10 +286,10 @@ template <typename F> void OnBothCores(F work)
 }
 
 // Deals for a decision: about the same work for each, fewer where the deals are played exactly.
-int DefaultDeals(const TPohled &v, int moves)
+int DefaultDeals(const TPohled &v, int moves, const std::uint8_t *levels)
 {
     const int cardsLeft = CardsIn(~v.played);
-    if (cardsLeft <= ExactFrom(v.contract)) return std::clamp(480 / moves, 40, 160);
+    if (cardsLeft <= ExactFrom(v.contract, levels)) return std::clamp(480 / moves, 40, 160);
     return std::clamp(16000 / moves * 32 / std::max(cardsLeft, 8), 200, 4000);
 }
 
@@ -302,10 +307,13 @@ TUvaha Uvaz(const TPohled &view, std::uint64_t seed, const std::atomic<bool> *ca
     u.move = u.count ? u.moves[0] : NoCard;
     if (u.count <= 1 || !onMove) return u;
 
-    const int deals = view.deals > 0 ? view.deals : DefaultDeals(view, u.count);
     std::uint8_t levels[4];
     std::copy(view.levels, view.levels + 4, levels);
     levels[view.seat] = Vysoka;  // its own later moves are thought out too
+    const int deals = view.deals > 0 ? view.deals : DefaultDeals(view, u.count, levels);
+    // Where several seats think, exact play waits until the decision itself is within its reach:
+    // at the end of every play-out of an earlier one it would cost much and, measured, gain nothing.
+    const bool exactly = Thinking(levels) == 1 || CardsIn(~view.played) <= ExactFrom(view.contract, levels);
     // Where the others play by known rules, what they did tells what they held.
     bool infer = false;
     for (int k = 0; k < view.history.count; ++k) infer = infer || levels[view.history.by[k]] != Vysoka;
@@ -330,7 +338,7 @@ TUvaha Uvaz(const TPohled &view, std::uint64_t seed, const std::atomic<bool> *ca
                 TRng play(playSeed);
                 TStav s = world;
                 Apply(s, u.moves[i]);
-                PlayOut(s, play, levels, &exact);
+                PlayOut(s, play, levels, exactly ? &exact : nullptr);
                 const int cost = Cost(s, view.seat, view.chooser);
                 sums[part][i] += cost;
                 clean[part][i] += cost == 0;
