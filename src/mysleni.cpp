@@ -248,7 +248,7 @@ int ExactFrom(int contract, const std::uint8_t *levels)
     const int thinking = Thinking(levels);
     if (contract == Kvarty) return 32;
     if (IsTrickContract(contract)) return thinking > 1 ? 12 : 16;
-    return thinking > 1 ? 8 : 12;
+    return 12;
 }
 
 // Plays a deal to its end: by the rules of thumb while too many cards are left, then exactly.
