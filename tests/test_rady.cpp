@@ -59,7 +59,8 @@ private slots:
                         // Seen on the plate over the table and heard alike: the move, then why.
                         const QString move = end ? QStringLiteral("Další hráč") : CardWords(Players[0]->Hand[slot % 8]);
                         const QString plate = Form1->Tabule1->isVisible() ? Form1->Tabule1->text() : QString();
-                        const QString why = plate.section(QLatin1Char('('), 1).chopped(1);
+                        QString why = plate.section(QLatin1Char('('), 1);
+                        why.chop(1);  // the closing parenthesis
                         if ((again && target != first) || HumanMoved || PlayedCount() != laid ||
                             (!end && (slot == 8 || !target->isEnabled() || SelectedImage != target)) ||
                             !plate.startsWith(QStringLiteral("Radím: <b>%1</b> (").arg(move)) ||
