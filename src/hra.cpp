@@ -98,6 +98,9 @@ template <typename F> auto OffTheWindowThread(F think)
 std::uint64_t ThinkingSeed() { return (std::uint64_t(Random(1 << 30)) << 30) ^ std::uint64_t(Random(1 << 30)); }
 }  // namespace
 
+// How a seat plays as everybody sees it in the settings; a person counts as "vysoká".
+static std::uint8_t SeatLevel(int seat) { return Players[seat]->IsComputer ? Players[seat]->GetLevel() : std::uint8_t(Vysoka); }
+
 TPohled SeatView(const THrac &p, int contract)
 {
     TPohled v;
@@ -109,7 +112,7 @@ TPohled SeatView(const THrac &p, int contract)
         v.lacks[s] = Known.lacks[s];
         v.counts[s] = Players[s]->CardCount;
         v.points[s] = Players[s]->Score - Known.scoreBefore[s] + Known.passes[s];
-        v.levels[s] = Players[s]->IsComputer ? Players[s]->GetLevel() : Vysoka;
+        v.levels[s] = SeatLevel(s);
     }
     if (contract <= CervenyKral) {
         std::copy(TrickCards, TrickCards + 4, v.trick);
@@ -550,7 +553,7 @@ static int ThinkingChoice(const THrac &p, int attempt)
     const int seat = p.Seat;
     const std::uint64_t seed = ThinkingSeed();
     std::array<std::uint8_t, 4> levels;
-    for (int s = 0; s < 4; ++s) levels[s] = Players[s]->IsComputer ? Players[s]->GetLevel() : Vysoka;
+    for (int s = 0; s < 4; ++s) levels[s] = SeatLevel(s);
     return OffTheWindowThread([=](const std::atomic<bool> &cancel) {
         return VyberMaturitu(hand, seat, offered, count, seed, &cancel, levels.data());
     });

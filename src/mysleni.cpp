@@ -1,7 +1,6 @@
 #include "mysleni.h"
 
 #include <algorithm>
-#include <array>
 #include <thread>
 #include <vector>
 
@@ -96,11 +95,10 @@ void StredniWeights(const TStav &s, int w[32])
 // the rest of its hand can follow by itself.
 TCard ComputerPolicy(const TStav &s, TMask legal, bool mayEnd, int level, TRng &rng)
 {
-    const TMask hand = s.hands[s.toMove];
     auto any = [](TCard) { return 0; };
     if (s.contract == Desitky) {
-        if (mayEnd && !KeepsTurn(hand, s.played)) return KonecTahu;
-        return level == Stredni ? Best(legal, rng, [&](TCard c) { return DesitkyPreference(c, hand); }) : Best(legal, rng, any);
+        if (level == Stredni) return DesitkyPolicy(s, legal, mayEnd, rng);
+        return mayEnd && !KeepsTurn(s.hands[s.toMove], s.played) ? KonecTahu : Best(legal, rng, any);
     }
     if (level == Stredni && HasWeights(s.contract)) {
         int w[32];
