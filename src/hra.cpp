@@ -123,6 +123,7 @@ TPohled SeatView(const THrac &p, int contract)
     v.history = Known.history;
     v.chooser = Known.chooser;
     v.deals = ThinkDealsSeam;
+    v.lowCodesFirst = HandsLowCodesFirst();
     return v;
 }
 

@@ -27,6 +27,21 @@ template <typename F> TCard Best(TMask cards, TRng &rng, F score)
     return best;
 }
 
+// The card a computer at "střední" lays: the one it weighs most, of those alike the one it holds
+// first.
+template <typename F> TCard Chosen(TMask cards, bool lowFirst, F score)
+{
+    TCard best = NoCard;
+    int bestScore = 0;
+    for (TMask m = cards; m;) {
+        const TCard c = lowFirst ? LowestIn(m) : HighestIn(m);
+        m &= ~Bit(c);
+        const int v = score(c);
+        if (best == NoCard || v > bestScore) best = c, bestScore = v;
+    }
+    return best;
+}
+
 // The cards that cost points when taken in a trick.
 TMask PenaltyCards(int contract)
 {
@@ -69,8 +84,8 @@ TCard KvartyPolicy(const TStav &s, TMask legal, TRng &rng)
     });
 }
 
-// Desítky: as "střední" plays, the card with most of its suit close by; the turn ends unless
-// the rest of the hand can follow by itself.
+// Desítky: the card with most of its suit close by; the turn ends unless the rest of the hand can
+// follow by itself.
 TCard DesitkyPolicy(const TStav &s, TMask legal, bool mayEnd, TRng &rng)
 {
     const TMask hand = s.hands[s.toMove];
@@ -90,22 +105,23 @@ void StredniWeights(const TStav &s, int w[32])
     (s.contract == Cervene ? CerveneWeights : FilkyWeights)(s.hands[s.toMove], s.played, led, top, w);
 }
 
-// A computer at "nízká" or "střední" plays a sampled deal as it does at the table: by the weights of
-// "střední" where it has them, else any card the rules allow; in Desítky it ends its turn unless
-// the rest of its hand can follow by itself.
+// A computer at "nízká" or "střední" plays a sampled deal as it does at the table: "střední" by
+// its weights where it has them (Červené, Filky, Desítky), of cards alike the one it holds first;
+// else any card the rules allow. In Desítky it ends its turn unless the rest of its hand can follow
+// by itself.
 TCard ComputerPolicy(const TStav &s, TMask legal, bool mayEnd, int level, TRng &rng)
 {
-    auto any = [](TCard) { return 0; };
-    if (s.contract == Desitky) {
-        if (level == Stredni) return DesitkyPolicy(s, legal, mayEnd, rng);
-        return mayEnd && !KeepsTurn(s.hands[s.toMove], s.played) ? KonecTahu : Best(legal, rng, any);
+    if (s.contract == Desitky && mayEnd && !KeepsTurn(s.hands[s.toMove], s.played)) return KonecTahu;
+    if (level == Stredni && s.contract == Desitky) {
+        const TMask hand = s.hands[s.toMove];
+        return Chosen(legal, s.lowCodesFirst, [&](TCard c) { return DesitkyPreference(c, hand); });
     }
     if (level == Stredni && HasWeights(s.contract)) {
         int w[32];
         StredniWeights(s, w);
-        return Best(legal, rng, [&](TCard c) { return w[c]; });
+        return Chosen(legal, s.lowCodesFirst, [&](TCard c) { return w[c]; });
     }
-    return Best(legal, rng, any);
+    return Best(legal, rng, [](TCard) { return 0; });
 }
 
 TCard Policy(const TStav &s, TRng &rng, const std::uint8_t *levels)
@@ -122,27 +138,17 @@ TCard Policy(const TStav &s, TRng &rng, const std::uint8_t *levels)
 bool MayMake(const TStav &t, TCard m, int level)
 {
     bool mayEnd;
-    const TMask legal = StateMoves(t, mayEnd), hand = t.hands[t.toMove];
-    if (t.contract == Desitky) {
-        const bool ends = mayEnd && !KeepsTurn(hand, t.played);
-        if (ends != (m == KonecTahu)) return false;
-        if (ends || level != Stredni) return true;
-        for (TMask x = legal; x; x &= x - 1)
-            if (DesitkyPreference(LowestIn(x), hand) > DesitkyPreference(m, hand)) return false;
-        return true;
-    }
-    if (level != Stredni || !HasWeights(t.contract)) return true;
-    int w[32];
-    StredniWeights(t, w);
-    for (TMask x = legal; x; x &= x - 1)
-        if (w[LowestIn(x)] > w[m]) return false;
-    return true;
+    const TMask legal = StateMoves(t, mayEnd);
+    if (t.contract == Desitky && (mayEnd && !KeepsTurn(t.hands[t.toMove], t.played)) != (m == KonecTahu)) return false;
+    if (level != Stredni || m == KonecTahu || !(HasWeights(t.contract) || t.contract == Desitky)) return true;
+    TRng unused(0);
+    return ComputerPolicy(t, legal, mayEnd, level, unused) == m;
 }
 
 // How many moves of the other computers at "nízká" and "střední" a sampled deal leaves
 // unexplained: they play by known rules, so a deal in which they would have moved otherwise is
 // unlikely.
-int Unexplained(const TPohled &v, const TStav &world, const std::uint8_t *levels)
+int Unexplained(const TPohled &v, const TStav &world, const std::uint8_t *levels, int enough)
 {
     const THistorie &h = v.history;
     TMask hands[4];
@@ -150,13 +156,44 @@ int Unexplained(const TPohled &v, const TStav &world, const std::uint8_t *levels
     for (int k = 0; k < h.count; ++k)
         if (h.moves[k] != KonecTahu) hands[h.by[k]] |= Bit(h.moves[k]);
     TStav t = NewTable(v.contract, hands, h.first);
+    t.lowCodesFirst = v.lowCodesFirst;
     int unexplained = 0;
     for (int k = 0; k < h.count && !t.over; ++k) {
         if (t.toMove != h.by[k]) break;  // a history that does not replay tells nothing more
         if (t.toMove != v.seat && levels[t.toMove] != Vysoka) unexplained += !MayMake(t, h.moves[k], levels[t.toMove]);
+        if (unexplained >= enough) break;
         Apply(t, h.moves[k]);
     }
     return unexplained;
+}
+
+TCard NthIn(TMask m, int n)
+{
+    while (n-- > 0) m &= m - 1;
+    return LowestIn(m);
+}
+
+// A deal that agrees with what the seat sees and, as far as a short search finds one, with how the
+// other computers played: cards are swapped between two hidden hands while that explains as much.
+TStav ExplainedWorld(const TPohled &v, TRng &rng, const std::uint8_t *levels, bool infer)
+{
+    TStav world = SampleWorld(v, rng);
+    constexpr int steps = 60;
+    int worst = infer ? Unexplained(v, world, levels, 64) : 0;
+    for (int step = 0; worst > 0 && step < steps; ++step) {
+        const int a = (v.seat + 1 + rng.Below(3)) % 4;
+        int b = (v.seat + 1 + rng.Below(2)) % 4;
+        if (b == a) b = (v.seat + 3) % 4;
+        const TMask fromA = world.hands[a] & ~world.lacks[b], fromB = world.hands[b] & ~world.lacks[a];
+        if (!fromA || !fromB) continue;
+        const TCard x = NthIn(fromA, rng.Below(CardsIn(fromA))), y = NthIn(fromB, rng.Below(CardsIn(fromB)));
+        TStav other = world;
+        other.hands[a] ^= Bit(x) | Bit(y);
+        other.hands[b] ^= Bit(x) | Bit(y);
+        const int unexplained = Unexplained(v, other, levels, worst + 1);
+        if (unexplained <= worst) world = other, worst = unexplained;
+    }
+    return world;
 }
 
 // --- exact play of a deal whose hands are all known ---
@@ -246,7 +283,9 @@ int ExactFrom(int contract, const std::uint8_t *levels)
     const int thinking = Thinking(levels);
     if (contract == Kvarty) return 32;
     if (IsTrickContract(contract)) return thinking > 1 ? 12 : 16;
-    return 12;
+    // Desítky: where the others play by their rules, only the thinking seat branches, and the
+    // whole contract is searched faster than its last 12 cards were played out by rules of thumb.
+    return thinking > 1 ? 12 : 32;
 }
 
 // Plays a deal to its end: by the rules of thumb while too many cards are left, then exactly.
@@ -322,13 +361,7 @@ TUvaha Uvaz(const TPohled &view, std::uint64_t seed, const std::atomic<bool> *ca
         for (int w = part; w < deals; w += 2) {
             if (cancel && cancel->load(std::memory_order_relaxed)) return;
             TRng rng(Mix(seed, std::uint64_t(w)));
-            TStav world = SampleWorld(view, rng);
-            // Of a few deals, the one that best explains what the others laid.
-            for (int tries = 1, worst = infer ? Unexplained(view, world, levels) : 0; worst > 0 && tries < 12; ++tries) {
-                TStav other = SampleWorld(view, rng);
-                const int unexplained = Unexplained(view, other, levels);
-                if (unexplained < worst) world = other, worst = unexplained;
-            }
+            const TStav world = ExplainedWorld(view, rng, levels, infer);
             const std::uint64_t playSeed = rng.Next();
             exact.NewDeal();
             for (int i = 0; i < u.count; ++i) {

@@ -609,6 +609,9 @@ void TForm1::Next_butClick()
 void SetPanel(int panel, const QString &text) { Form1->StatusBar1->SetText(panel, text); }
 QString PanelText(int panel) { return Form1->StatusBar1->Text(panel); }
 
+static bool dealtLowFirst = false;
+bool HandsLowCodesFirst() { return dealtLowFirst; }
+
 void DealCards()
 {
     Form1->Pohyb1->Finish();
@@ -618,6 +621,7 @@ void DealCards()
     int candidates[4] = {0, 1, 2, 3};
     int n = 4;
     const bool largerRight = nastaveni_form && nastaveni_form->RadioGroup1->ItemIndex() == 1;
+    dealtLowFirst = largerRight;
     for (int i = 0; i < 32; ++i) {
         const TCard code = TCard(largerRight ? i : 31 - i);
         const int k = Random(n);

@@ -121,6 +121,9 @@ void Randomize();
 void SeedRandom(unsigned seed);
 
 void DealCards();
+// Whether the last deal gave every hand its cards lowest code first (the settings' larger cards
+// right), which decides which of two cards alike a computer lays.
+bool HandsLowCodesFirst();
 void StartContract(int contract);
 void WaitForTimer();
 // The length of the pause in ms, as it is now set.

@@ -10,7 +10,8 @@ bool operator==(const TPohled &a, const TPohled &b)
            a.leader == b.leader && a.play == b.play && a.history.count == b.history.count &&
            a.history.first == b.history.first && std::equal(a.history.moves, a.history.moves + a.history.count, b.history.moves) &&
            std::equal(a.history.by, a.history.by + a.history.count, b.history.by) && a.playedThisTurn == b.playedThisTurn &&
-           a.chooser == b.chooser && a.deals == b.deals && std::equal(a.levels, a.levels + 4, b.levels);
+           a.chooser == b.chooser && a.deals == b.deals && std::equal(a.levels, a.levels + 4, b.levels) &&
+           a.lowCodesFirst == b.lowCodesFirst;
 }
 
 namespace {
@@ -154,6 +155,7 @@ TPohled SeatView(const TStav &s, int seat)
     v.play = s.play;
     v.history = s.history;
     v.playedThisTurn = s.playedThisTurn;
+    v.lowCodesFirst = s.lowCodesFirst;
     return v;
 }
 
@@ -172,6 +174,7 @@ TStav SampleWorld(const TPohled &v, TRng &rng)
     s.history = v.history;
     s.toMove = v.seat;
     s.playedThisTurn = v.playedThisTurn;
+    s.lowCodesFirst = v.lowCodesFirst;
     const TMask unseen = ~(v.hand | v.played);
     TCard cards[32];
     int n = 0;

@@ -55,6 +55,9 @@ struct TStav {
     THistorie history;
     bool playedThisTurn = false;
     bool over = false;
+    // A computer holds its cards in the order they are shown, highest code first unless the
+    // settings show the larger ones right; of two cards it weighs alike it lays the one held first.
+    bool lowCodesFirst = false;
 };
 
 // What one seat sees at the moment it decides.
@@ -80,6 +83,7 @@ struct TPohled {
     // How each seat plays, as the settings show it: a computer at "nízká" or "střední" by its
     // known rules; a person, or a computer at "vysoká", counts as "vysoká".
     std::uint8_t levels[4] = {Vysoka, Vysoka, Vysoka, Vysoka};
+    bool lowCodesFirst = false;  // the order the computers hold their cards in, as in TStav
 };
 
 bool operator==(const TPohled &a, const TPohled &b);

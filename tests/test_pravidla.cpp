@@ -210,12 +210,17 @@ private slots:
             if (c.chooser >= 0) unaware.chooser = -1;
             QVERIFY2(Rozhodni(knowing, 1) == c.right && Rozhodni(unaware, 1) == c.unaware, c.what);
         }
-        // Three computers at "střední" have shown by what they laid in Červené what they hold: then
-        // a kule 10 costs nothing, a zelené eso 2 points.
+        // Three computers at "střední" have shown by what they laid in Červené what they hold (of
+        // cards alike each laid the lowest, as it holds them with the larger cards right): then a
+        // kule 10 costs nothing, a zelené eso 2 points. Read with the cards held the other way
+        // round, their play tells otherwise.
         const TMask now[4] = {0xc0080041, 0x1200002a, 0x00040390, 0x0020b004};
         TPohled seen = SeatView(Replay(Cervene, now, 1, {24, 29, 26, 27, 16, 22, 17, 20, 11, 14, 23, 10}), 0);
         std::fill(seen.levels + 1, seen.levels + 4, Stredni);
+        seen.lowCodesFirst = true;
         QCOMPARE(Rozhodni(seen, 1), TCard(Kul + R10));
+        seen.lowCodesFirst = false;
+        QVERIFY(Rozhodni(seen, 1) != TCard(Kul + R10));
     }
 };
 
