@@ -555,8 +555,9 @@ static int ThinkingChoice(const THrac &p, int attempt)
     const std::uint64_t seed = ThinkingSeed();
     std::array<std::uint8_t, 4> levels;
     for (int s = 0; s < 4; ++s) levels[s] = SeatLevel(s);
+    const bool lowFirst = HandsLowCodesFirst();
     return OffTheWindowThread([=](const std::atomic<bool> &cancel) {
-        return VyberMaturitu(hand, seat, offered, count, seed, &cancel, levels.data());
+        return VyberMaturitu(hand, seat, offered, count, seed, &cancel, levels.data(), lowFirst);
     });
 }
 

@@ -95,13 +95,6 @@ bool AnyPositive(const int w[8])
         if (w[i] > 0) return true;
     return false;
 }
-
-bool HoldsSuit(const THrac &p, int suit)
-{
-    for (int i = 0; i < 8; ++i)
-        if (p.Hand[i] != NoCard && Suit(p.Hand[i]) == suit) return true;
-    return false;
-}
 }  // namespace
 
 void FollowSuitWeights(THrac &p)

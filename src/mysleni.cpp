@@ -393,7 +393,7 @@ TCard Rozhodni(const TPohled &view, std::uint64_t seed, const std::atomic<bool> 
     return Uvaz(view, seed, cancel).move;
 }
 int VyberMaturitu(TMask hand, int seat, const int *offered, int count, std::uint64_t seed,
-                  const std::atomic<bool> *cancel, const std::uint8_t *seen)
+                  const std::atomic<bool> *cancel, const std::uint8_t *seen, bool lowCodesFirst)
 {
     std::uint8_t levels[4] = {Vysoka, Vysoka, Vysoka, Vysoka};
     for (int p = 0; p < 4 && seen; ++p) levels[p] = p == seat ? std::uint8_t(Vysoka) : seen[p];
@@ -412,6 +412,7 @@ int VyberMaturitu(TMask hand, int seat, const int *offered, int count, std::uint
             for (int i = 0; i < count && i < 8; ++i) {
                 TRng play(playSeed);
                 TStav s = NewTable(offered[i], world.hands, seat);
+                s.lowCodesFirst = lowCodesFirst;
                 PlayOut(s, play, levels, nullptr);
                 clean[part][i] += s.points[seat] == 0;
             }

@@ -27,6 +27,8 @@ TUvaha Uvaz(const TPohled &view, std::uint64_t seed, const std::atomic<bool> *ca
 // move; a set cancel flag stops the thinking early (the move is then any legal one).
 TCard Rozhodni(const TPohled &view, std::uint64_t seed, const std::atomic<bool> *cancel = nullptr);
 // A Maturita chooser's contract: of the contracts offered, the one it most likely comes through
-// without a point with this hand, leading as the round's starter; the seats play as levels says.
+// without a point with this hand, leading as the round's starter; the seats play as levels says,
+// holding their cards as lowCodesFirst says (TStav).
 int VyberMaturitu(TMask hand, int seat, const int *offered, int count, std::uint64_t seed,
-                  const std::atomic<bool> *cancel = nullptr, const std::uint8_t *levels = nullptr);
+                  const std::atomic<bool> *cancel = nullptr, const std::uint8_t *levels = nullptr,
+                  bool lowCodesFirst = false);
