@@ -473,21 +473,23 @@ void TForm1::PlayDesitky()
         onTurn = MarkPlayerOnMove(onTurn);
         THrac &p = *Players[onTurn];
         if (HasLayableCard(p)) {
-            // What each seat does is there for all to see: its card, and whether it ended its turn
-            // while it could still lay one.
+            // What each seat does is there for all to see: its card, and that its turn ended;
+            // not whether it could have laid another.
             const TMask before = MaskOf(PlayedCards);
             if (Known.history.count == 0) Known.history.first = onTurn;
             DesitkyMove(p);
             if (const TMask laid = MaskOf(PlayedCards) & ~before) Known.history.Add(onTurn, LowestIn(laid));
-            if (!p.OnMove && HasLayableCard(p) && !AnyHandEmpty()) Known.history.Add(onTurn, KonecTahu);
+            if (!p.OnMove && !AnyHandEmpty()) Known.history.Add(onTurn, KonecTahu);
         } else {
-            if (!p.PlayedThisTurn) {
+            if (p.PlayedThisTurn) {
+                Known.history.Add(onTurn, KonecTahu);
+            } else {
                 ++passes[onTurn];
                 ShowTaken();
                 TellPass(p.Name, p.CountLabel);
+                // Its point tells everybody that it holds none of the cards that could be laid now.
+                Known.lacks[onTurn] |= LayableCards(AllCards, MaskOf(PlayedCards));
             }
-            // Everybody sees that it holds none of the cards that could be laid now.
-            Known.lacks[onTurn] |= LayableCards(AllCards, MaskOf(PlayedCards));
             Next_but->setEnabled(false);
             EndTurn(p);
         }

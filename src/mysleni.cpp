@@ -159,6 +159,8 @@ int Unexplained(const TPohled &v, const TStav &world, const std::uint8_t *levels
     t.lowCodesFirst = v.lowCodesFirst;
     int unexplained = 0;
     for (int k = 0; k < h.count && !t.over; ++k) {
+        // A turn that ended where the seat had nothing left to lay in this deal ended by itself.
+        if (h.moves[k] == KonecTahu && !(t.toMove == h.by[k] && t.playedThisTurn)) continue;
         if (t.toMove != h.by[k]) break;  // a history that does not replay tells nothing more
         if (t.toMove != v.seat && levels[t.toMove] != Vysoka) unexplained += !MayMake(t, h.moves[k], levels[t.toMove]);
         if (unexplained >= enough) break;

@@ -87,12 +87,18 @@ void ApplyKvarty(TStav &s, TCard c)
     if (!s.hands[0] || !s.hands[1] || !s.hands[2] || !s.hands[3]) ChargeCardsLeft(s);
 }
 
-// Players without a layable card pass, a point each unless they laid a card in their turn.
+// Players without a layable card pass, a point each unless they laid a card in their turn. Only
+// the point shows that a player had nothing to lay: after a card, a turn that ends by itself looks
+// as one ended by choice.
 void PassWhileStuck(TStav &s)
 {
     while (!LayableCards(s.hands[s.toMove], s.played)) {
-        if (!s.playedThisTurn) ++s.points[s.toMove];
-        s.lacks[s.toMove] |= LayableCards(AllCards, s.played);
+        if (s.playedThisTurn) {
+            s.history.Add(s.toMove, KonecTahu);
+        } else {
+            ++s.points[s.toMove];
+            s.lacks[s.toMove] |= LayableCards(AllCards, s.played);
+        }
         s.playedThisTurn = false;
         s.toMove = (s.toMove + 1) % 4;
     }
