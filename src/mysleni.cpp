@@ -285,8 +285,8 @@ int ExactFrom(int contract, const std::uint8_t *levels)
     const int thinking = Thinking(levels);
     if (contract == Kvarty) return 32;
     if (IsTrickContract(contract)) return thinking > 1 ? 12 : 16;
-    // Desítky: where the others play by their rules, only the thinking seat branches, and the
-    // whole contract is searched faster than its last 12 cards were played out by rules of thumb.
+    // Desítky: where only the thinking seat branches, searching the whole contract takes less
+    // time than playing it out by rules of thumb, and plays as well.
     return thinking > 1 ? 12 : 32;
 }
 
