@@ -139,10 +139,11 @@ bool MayMake(const TStav &t, TCard m, int level)
 {
     bool mayEnd;
     const TMask legal = StateMoves(t, mayEnd);
-    if (t.contract == Desitky && (mayEnd && !KeepsTurn(t.hands[t.toMove], t.played)) != (m == KonecTahu)) return false;
-    if (level != Stredni || m == KonecTahu || !(HasWeights(t.contract) || t.contract == Desitky)) return true;
     TRng unused(0);
-    return ComputerPolicy(t, legal, mayEnd, level, unused) == m;
+    const TCard rule = ComputerPolicy(t, legal, mayEnd, level, unused);
+    // A card its rules leave to chance may be any they allow; whether its turn ends never is.
+    const bool weighed = level == Stredni && (HasWeights(t.contract) || t.contract == Desitky);
+    return weighed || rule == KonecTahu ? rule == m : m != KonecTahu;
 }
 
 // How many moves of the other computers at "nízká" and "střední" a sampled deal leaves

@@ -620,10 +620,9 @@ void DealCards()
     for (THrac *p : Players) p->ResetHand();
     int candidates[4] = {0, 1, 2, 3};
     int n = 4;
-    const bool largerRight = nastaveni_form && nastaveni_form->RadioGroup1->ItemIndex() == 1;
-    dealtLowFirst = largerRight;
+    dealtLowFirst = nastaveni_form && nastaveni_form->RadioGroup1->ItemIndex() == 1;  // larger cards right
     for (int i = 0; i < 32; ++i) {
-        const TCard code = TCard(largerRight ? i : 31 - i);
+        const TCard code = TCard(dealtLowFirst ? i : 31 - i);
         const int k = Random(n);
         THrac *p = Players[candidates[k]];
         p->AddCard(code);

@@ -152,27 +152,15 @@ private slots:
                         QFAIL(qPrintable(QStringLiteral("%1: move %2 not allowed from %3").arg(ContractName(contract)).arg(m).arg(allowed, 8, 16)));
                     if (++decisions % 16 == 0) QCOMPARE(Rozhodni(view, seed), m);
                     endedTurns += m == KonecTahu;
+                    // Only a pass's point shows what a Desítky hand lacks: a turn that ends by
+                    // itself after a card looks as one ended by choice.
+                    const TStav before = t;
                     Apply(t, m);
+                    for (int p = 0; p < 4; ++p)
+                        if (contract == Desitky && t.lacks[p] != before.lacks[p] && t.points[p] == before.points[p]) QFAIL("a turn's end told a hand");
                 }
             }
         QVERIFY(decisions > 7000 && endedTurns > 0);
-    }
-
-    // In Desítky a turn that ends after a card looks the same to the others whether the seat chose
-    // to end it or had nothing more to lay: only a pass's point shows what a hand lacks.
-    void turnEndsLookAlike()
-    {
-        const TMask shared = Bit(Cer + R10) | Bit(Kul + R7), seen[2] = {Bit(Zal + R10), Bit(Zal + R7)};
-        TStav ended[2];
-        for (int stuck = 0; stuck < 2; ++stuck) {
-            const TMask hands[4] = {shared | seen[stuck], Bit(Cer + Spodek) | seen[1 - stuck], Bit(Zel + Eso), Bit(Kul + Eso)};
-            TStav &t = ended[stuck];
-            t = NewTable(Desitky, hands, 0);
-            Apply(t, Cer + R10);
-            if (!stuck) Apply(t, KonecTahu);
-            QCOMPARE(t.toMove, 1);
-        }
-        QVERIFY(SeatView(ended[0], 2) == SeatView(ended[1], 2));
     }
 
     // Last to a trick of Červené with the eso and the 7 of the led suit: the 7 leaves the red
