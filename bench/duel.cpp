@@ -5,7 +5,8 @@
 // the strength differs. Never run by the test suite.
 //
 //   tamsa_duel [DEALS [OPPONENTS [FIRST]]]  DEALS per contract (100); OPPONENTS 1 "střední"
-//                                    (default), 0 "nízká"; the deals from number FIRST (0) on
+//                                    (default), 0 "nízká", 2 "vysoká"; the deals from number
+//                                    FIRST (0) on
 //   TAMSA_DUEL_CONTRACTS=0,5,7       only these contracts (7: the first attempt of a Maturita)
 //   TAMSA_DUEL_PAIRS=FILE            every pair also written to FILE (contract, deal, seat, the
 //                                    points at střední and at vysoká), so that runs of other
@@ -93,7 +94,7 @@ int main(int argc, char **argv)
         choosing = false;
     };
     std::printf("%d deals per contract, each seat at střední and at vysoká, the others at %s\n\n", deals,
-                opponents == Nizka ? "nízká" : "střední");
+                opponents == Nizka ? "nízká" : opponents == Stredni ? "střední" : "vysoká");
     std::printf("| contract | střední | vysoká | change | 95 %% interval |\n|---|---:|---:|---:|---|\n");
     Pairs all;
     RunCommand([&] {
