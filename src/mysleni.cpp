@@ -143,7 +143,7 @@ bool MayMake(const TStav &t, TCard m, int level)
     const TCard rule = ComputerPolicy(t, legal, mayEnd, level, unused);
     // A card its rules leave to chance may be any they allow; whether its turn ends never is.
     const bool weighed = level == Stredni && (HasWeights(t.contract) || t.contract == Desitky);
-    return weighed || rule == KonecTahu ? rule == m : m != KonecTahu;
+    return (weighed || rule == KonecTahu) ? rule == m : m != KonecTahu;
 }
 
 // How many moves of the other computers at "nízká" and "střední" a sampled deal leaves
